@@ -1,0 +1,38 @@
+# The two user commands and a few helpers; a thin wrapper over CMake and CTest.
+#   make run    install what is needed, build (Release) and start the main program
+#   make test   install what is needed, build and run every test
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset"
+
+.PHONY: run test test-asan bench deps configure build clean
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run-main $(BUILD)
+
+test: build
+	@bash scripts/run-tests $(BUILD)
+
+# Everything but the OpenGL code under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKV_WERROR=ON -DKV_BUILD_BENCH=OFF \
+	  "-DKV_SANITIZE=address;undefined" $(CMAKE_ARGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  bash scripts/run-tests $(ASAN_BUILD) -LE gl
+
+bench: build
+	@bash scripts/run-bench $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

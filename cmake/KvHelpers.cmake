@@ -1,0 +1,44 @@
+# kv_library(<name> [LINKS <targets>...] [PRIVATE_LINKS <targets>...])
+#   A shared library from the calling folder: sources src/**.cpp, public headers
+#   include/, private headers src/. Tests in tests/*_test.cpp become one test
+#   program each (see kv_tests).
+function(kv_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
+  add_library(${name} SHARED ${srcs})
+  target_include_directories(${name}
+    PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+endfunction()
+
+# kv_tests(<library> [LINKS <targets>...] [LABELS <labels>...] [TIMEOUT <s>])
+#   One test program per tests/<name>_test.cpp, named <library>_<name>_test,
+#   linked with the library, GoogleTest's main and the shared test support.
+#   Every test program runs in a working directory of its own under the build
+#   tree, emptied before each CTest run, so trace files never meet.
+function(kv_tests lib)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS;LABELS" ${ARGN})
+  if(NOT KV_BUILD_TESTS)
+    return()
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    set(exe ${lib}_${base})
+    add_executable(${exe} ${src})
+    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} kvtest GTest::gtest GTest::gmock GTest::gtest_main)
+    set(wd ${CMAKE_BINARY_DIR}/testrun/${exe})
+    file(MAKE_DIRECTORY ${wd})
+    gtest_discover_tests(${exe}
+      WORKING_DIRECTORY ${wd}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 30
+      PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${lib};${ARG_LABELS}"
+                 ENVIRONMENT "KV_TEST_WORKDIR=${wd}")
+  endforeach()
+endfunction()
