@@ -5,6 +5,10 @@
 function(kv_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
+  if(NOT srcs)
+    message(STATUS "${name}: no sources yet")
+    return()
+  endif()
   add_library(${name} SHARED ${srcs})
   target_include_directories(${name}
     PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
@@ -19,7 +23,7 @@ endfunction()
 #   tree, emptied before each CTest run, so trace files never meet.
 function(kv_tests lib)
   cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS;LABELS" ${ARGN})
-  if(NOT KV_BUILD_TESTS)
+  if(NOT KV_BUILD_TESTS OR NOT TARGET ${lib})
     return()
   endif()
   if(NOT ARG_TIMEOUT)
