@@ -1,4 +1,6 @@
 #pragma once
 // Test hooks of the platform layer. Never used by the framework itself.
 
-#include "kvplatform/types.h"
+#include "kvplatform/testing_window.h"
+#include "kvplatform/testing_gdi.h"
+#include "kvplatform/testing_services.h"
