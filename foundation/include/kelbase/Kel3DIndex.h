@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "kelbase/KelBase.h"
+
+namespace KEL {
+
+// A 3-D integer position. The comparisons hold when any coordinate holds
+// the relation, so they order nothing; only == and != are exact.
+class Kel3DIndex : public KelBase {
+public:
+    Kel3DIndex();
+    Kel3DIndex(const Kel3DIndex& objSrc);
+    Kel3DIndex& operator=(const Kel3DIndex& objSrc);
+    ~Kel3DIndex() override;
+
+    bool operator==(const Kel3DIndex& objOther) const;
+    bool operator!=(const Kel3DIndex& objOther) const;
+    bool operator<(const Kel3DIndex& objOther) const;
+    bool operator<=(const Kel3DIndex& objOther) const;
+    bool operator>(const Kel3DIndex& objOther) const;
+    bool operator>=(const Kel3DIndex& objOther) const;
+
+    void Clear();
+    void ClearParent();
+    void Zero();
+
+    int Save(KelElement* ptrElement, std::string strName, bool blnRecursive) override;
+    int Load(KelElement* ptrElement, std::string strName) override;
+
+    // Coordinates keep 32-bit values.
+    long m_lngX;
+    long m_lngY;
+    long m_lngZ;
+    // The owner of the index; only stored and cleared here.
+    void* m_ptrParent;
+};
+
+} // namespace KEL

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kelbase/KelNode.h"
+
+namespace KEL {
+
+// A name = value pair; the value is held encoded.
+class KelAttribute : public KelNode {
+public:
+    KelAttribute();
+    explicit KelAttribute(KelNode* ptrParent);
+    KelAttribute(const KelAttribute& objSrc);
+    KelAttribute& operator=(const KelAttribute& objSrc);
+    ~KelAttribute() override = default;
+};
+
+} // namespace KEL

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kelbase/KelAttribute.h"
+#include "kelbase/KelNode.h"
+
+namespace KEL {
+
+// A processing instruction: its name is the target; it owns its attributes.
+class KelProcess : public KelNode {
+public:
+    KelProcess();
+    explicit KelProcess(KelNode* ptrParent);
+    // Attributes are never copied.
+    KelProcess(const KelProcess& objSrc);
+    KelProcess& operator=(const KelProcess& objSrc);
+    ~KelProcess() override;
+
+    int AddAttribute(KelAttribute* ptrAttribute);
+    KelAttribute* AddAttribute();
+    long CountAttributes() const;
+    bool HasAttributes() const;
+    KelAttribute* GetAttribute(unsigned int uintIndex) const;
+    KelAttribute* GetAttribute(const std::string& strName) const;
+    bool DoesAttributeExist(const std::string& strName) const;
+    int DeleteAttribute(unsigned int uintIndex);
+    int DeleteAttribute(const std::string& strName);
+    int DeleteAllAttributes();
+    int Clear();
+    KelAttribute* FirstAttribute();
+    KelAttribute* LastAttribute();
+    KelAttribute* NextAttribute();
+    KelAttribute* PreviousAttribute();
+    int SortAttributes();
+
+protected:
+    std::vector<KelAttribute*> m_arrAttributes;
+    uint32_t m_ulngCurrAttribute;
+};
+
+} // namespace KEL

@@ -1,0 +1,324 @@
+#include "kelbase/KelNode.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace KEL {
+
+namespace {
+
+constexpr const char* s_arrEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&eq;"};
+
+bool StartsWithEntity(const std::string& strText, size_t uintPos)
+{
+    for (const char* szEntity : s_arrEntities) {
+        if (strText.compare(uintPos, std::char_traits<char>::length(szEntity), szEntity) == 0)
+            return true;
+    }
+    return false;
+}
+
+void EncodeChar(std::string& strText, char chrFrom, const char* szTo)
+{
+    const std::string strTo(szTo);
+    for (size_t p = strText.find(chrFrom); p != std::string::npos; p = strText.find(chrFrom, p + strTo.size()))
+        strText.replace(p, 1, strTo);
+}
+
+// The next search starts where the replacement went, so an ampersand made
+// by this pass can begin another entity of the same pass.
+void DecodeEntity(std::string& strText, const char* szFrom, char chrTo)
+{
+    const std::string strFrom(szFrom);
+    for (size_t p = strText.find(strFrom); p != std::string::npos; p = strText.find(strFrom, p))
+        strText.replace(p, strFrom.size(), 1, chrTo);
+}
+
+// Large enough for "%f" of any double (1e308 has 309 integer digits).
+constexpr size_t s_uintNumberBufferSize = 512;
+
+template <class... A>
+std::string FormatNumber(const char* szFormat, A... args)
+{
+    char arrBuffer[s_uintNumberBufferSize];
+    int intLength = std::snprintf(arrBuffer, sizeof(arrBuffer), szFormat, args...);
+    if (intLength < 0)
+        return std::string();
+    return std::string(arrBuffer, static_cast<size_t>(intLength) < sizeof(arrBuffer) ? static_cast<size_t>(intLength) : sizeof(arrBuffer) - 1);
+}
+
+} // namespace
+
+KelNode::KelNode()
+    : m_ptrParentNode(nullptr), m_objNodeType(static_cast<KelArchNodeType>(0)), m_objType(KEL_STRING)
+{
+    m_objIndex.Zero();
+}
+
+KelNode::KelNode(KelNode* ptrParent) : KelNode()
+{
+    if (ptrParent) {
+        m_ptrParentNode = ptrParent;
+        m_objIndex.Clear();
+    }
+}
+
+KelNode::KelNode(const KelNode& objSrc)
+    : m_ptrParentNode(objSrc.m_ptrParentNode),
+      m_objNodeType(static_cast<KelArchNodeType>(0)),
+      m_objIndex(objSrc.m_objIndex),
+      m_strName(objSrc.m_strName),
+      m_objType(objSrc.m_objType),
+      m_strValue(objSrc.m_strValue)
+{
+}
+
+KelNode& KelNode::operator=(const KelNode& objSrc)
+{
+    if (this != &objSrc) {
+        m_ptrParentNode = objSrc.m_ptrParentNode;
+        m_objIndex = objSrc.m_objIndex;
+        m_strName = objSrc.m_strName;
+        m_objType = objSrc.m_objType;
+        m_strValue = objSrc.m_strValue;
+    }
+    return *this;
+}
+
+KelNode::~KelNode()
+{
+    m_ptrParentNode = nullptr;
+    m_strName.clear();
+    m_strValue.clear();
+}
+
+void KelNode::Set_strValue(const std::string& strValue)
+{
+    m_strValue = strValue;
+    EncodeSpecialChars(m_strValue);
+    m_objType = KEL_STRING;
+}
+
+void KelNode::Set_strValue(const char* szValue)
+{
+    Set_strValue(std::string(szValue ? szValue : ""));
+}
+
+void KelNode::Get_strValueDecode(std::string& strOut) const
+{
+    strOut = m_strValue;
+    DecodeSpecialChars(strOut);
+}
+
+void KelNode::SetTypedText(std::string strText, KelObjectType objType)
+{
+    m_strValue = std::move(strText);
+    m_objType = objType;
+}
+
+void KelNode::Set_strValue(bool blnValue)
+{
+    try {
+        SetTypedText(blnValue ? "1" : "0", CPP_BOOL);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(char chrValue)
+{
+    try {
+        std::string strText(1, chrValue);
+        EncodeSpecialChars(strText);
+        SetTypedText(std::move(strText), CPP_CHAR);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(unsigned char uchrValue)
+{
+    try {
+        std::string strText(1, static_cast<char>(uchrValue));
+        EncodeSpecialChars(strText);
+        SetTypedText(std::move(strText), CPP_UCHAR);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(short shtValue)
+{
+    try {
+        SetTypedText(FormatNumber("%d", static_cast<int>(shtValue)), CPP_SHORT);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(unsigned short ushtValue)
+{
+    try {
+        SetTypedText(FormatNumber("%u", static_cast<unsigned int>(ushtValue)), CPP_USHORT);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(int intValue)
+{
+    try {
+        SetTypedText(FormatNumber("%d", intValue), CPP_INT);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(unsigned int uintValue)
+{
+    try {
+        SetTypedText(FormatNumber("%u", uintValue), CPP_UINT);
+    } catch (...) {
+    }
+}
+
+// The framework's long is 32 bits: wrap before writing.
+void KelNode::Set_strValue(long lngValue)
+{
+    try {
+        SetTypedText(FormatNumber("%d", static_cast<int32_t>(lngValue)), CPP_LONG);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(unsigned long ulngValue)
+{
+    try {
+        SetTypedText(FormatNumber("%u", static_cast<uint32_t>(ulngValue)), CPP_ULONG);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(float sngValue)
+{
+    try {
+        SetTypedText(FormatNumber("%f", static_cast<double>(sngValue)), CPP_FLOAT);
+    } catch (...) {
+    }
+}
+
+void KelNode::Set_strValue(double dblValue)
+{
+    try {
+        SetTypedText(FormatNumber("%f", dblValue), CPP_DOUBLE);
+    } catch (...) {
+    }
+}
+
+bool KelNode::IsReadableAs(KelObjectType objType) const
+{
+    return m_objType == objType || m_objType == KEL_STRING;
+}
+
+// A decimal prefix after white space, clamped to the type's range; text
+// that does not begin with a number gives 0.
+long long KelNode::ParseInteger(long long llngMin, long long llngMax, KelObjectType objType) const
+{
+    if (!IsReadableAs(objType))
+        return 0;
+    long long llngValue = std::strtoll(m_strValue.c_str(), nullptr, 10);
+    if (llngValue < llngMin)
+        return llngMin;
+    if (llngValue > llngMax)
+        return llngMax;
+    return llngValue;
+}
+
+char KelNode::FirstDecodedChar(KelObjectType objType) const
+{
+    if (!IsReadableAs(objType))
+        return 0;
+    std::string strText;
+    Get_strValueDecode(strText);
+    return strText.empty() ? '\0' : strText[0];
+}
+
+void KelNode::Get_strValue(bool& blnOut) const
+{
+    blnOut = IsReadableAs(CPP_BOOL) && m_strValue == "1";
+}
+
+void KelNode::Get_strValue(char& chrOut) const
+{
+    chrOut = FirstDecodedChar(CPP_CHAR);
+}
+
+void KelNode::Get_strValue(unsigned char& uchrOut) const
+{
+    uchrOut = static_cast<unsigned char>(FirstDecodedChar(CPP_UCHAR));
+}
+
+void KelNode::Get_strValue(short& shtOut) const
+{
+    shtOut = static_cast<short>(ParseInteger(std::numeric_limits<short>::min(), std::numeric_limits<short>::max(), CPP_SHORT));
+}
+
+void KelNode::Get_strValue(unsigned short& ushtOut) const
+{
+    ushtOut = static_cast<unsigned short>(ParseInteger(0, std::numeric_limits<unsigned short>::max(), CPP_USHORT));
+}
+
+void KelNode::Get_strValue(int& intOut) const
+{
+    intOut = static_cast<int>(ParseInteger(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), CPP_INT));
+}
+
+void KelNode::Get_strValue(unsigned int& uintOut) const
+{
+    uintOut = static_cast<unsigned int>(ParseInteger(0, std::numeric_limits<uint32_t>::max(), CPP_UINT));
+}
+
+void KelNode::Get_strValue(long& lngOut) const
+{
+    lngOut = static_cast<long>(ParseInteger(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), CPP_LONG));
+}
+
+void KelNode::Get_strValue(unsigned long& ulngOut) const
+{
+    ulngOut = static_cast<unsigned long>(ParseInteger(0, std::numeric_limits<uint32_t>::max(), CPP_ULONG));
+}
+
+void KelNode::Get_strValue(float& sngOut) const
+{
+    sngOut = IsReadableAs(CPP_FLOAT) ? std::strtof(m_strValue.c_str(), nullptr) : 0.0f;
+}
+
+void KelNode::Get_strValue(double& dblOut) const
+{
+    dblOut = IsReadableAs(CPP_DOUBLE) ? std::strtod(m_strValue.c_str(), nullptr) : 0.0;
+}
+
+void KelNode::EncodeSpecialChars(std::string& strText) const
+{
+    if (strText.empty())
+        return;
+    for (size_t p = strText.find('&'); p != std::string::npos; p = strText.find('&', p + 1)) {
+        if (!StartsWithEntity(strText, p))
+            strText.replace(p, 1, "&amp;");
+    }
+    EncodeChar(strText, '<', "&lt;");
+    EncodeChar(strText, '>', "&gt;");
+    EncodeChar(strText, '"', "&quot;");
+    EncodeChar(strText, '\'', "&apos;");
+    EncodeChar(strText, '=', "&eq;");
+}
+
+void KelNode::DecodeSpecialChars(std::string& strText) const
+{
+    if (strText.empty())
+        return;
+    DecodeEntity(strText, "&lt;", '<');
+    DecodeEntity(strText, "&gt;", '>');
+    DecodeEntity(strText, "&quot;", '"');
+    DecodeEntity(strText, "&apos;", '\'');
+    DecodeEntity(strText, "&amp;", '&');
+    DecodeEntity(strText, "&eq;", '=');
+}
+
+} // namespace KEL
