@@ -1,0 +1,36 @@
+// The headless display: windows exist only as their backing surfaces; input
+// comes from the test hooks as posted messages.
+
+#include "window/DisplayDriver.h"
+#include "window/InputState.h"
+#include "window/Window.h"
+
+namespace kvp {
+
+namespace {
+
+class HeadlessDriver : public DisplayDriver {
+ public:
+  bool IsX11() const override { return false; }
+  std::string DisplayName() const override { return ""; }
+  void CreateNative(Window&) override {}
+  void DestroyNative(Window&) override {}
+  void ShowNative(Window&, bool) override {}
+  void MoveResizeNative(Window&) override {}
+  void RaiseNative(Window&) override {}
+  void FocusNative(Window&) override {}
+  void GrabNative(Window&, bool) override {}
+  void Present(Window&, const RECT&) override {}
+  POINT ClientOrigin(Window& window) override { return POINT{window.rect.left, window.rect.top}; }
+  bool QueryCursor(POINT* point) override {
+    *point = StoredCursor();
+    return true;
+  }
+  void WarpCursor(int, int) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayDriver> MakeHeadlessDriver() { return std::make_unique<HeadlessDriver>(); }
+
+}  // namespace kvp

@@ -1,0 +1,61 @@
+#pragma once
+// The display behind the window core: one driver per display (headless, X11),
+// chosen once at start-up. The core keeps all Win32 state; a driver only mirrors
+// windows on its display and feeds its events back into the core.
+
+#include <memory>
+#include <string>
+
+#include "kvplatform/types.h"
+
+namespace kvp {
+
+struct Window;
+
+// A UI thread's connection to the display, made on the thread's first window.
+class DriverThread {
+ public:
+  virtual ~DriverThread() = default;
+  // File descriptor that becomes readable when events arrive (-1: none).
+  virtual int Fd() const = 0;
+  // True when an event is waiting (reads what the socket holds).
+  virtual bool Pending() = 0;
+  // Turns one waiting event into messages or window-core calls.
+  virtual void ProcessOne() = 0;
+};
+
+class DisplayDriver {
+ public:
+  virtual ~DisplayDriver() = default;
+  virtual bool IsX11() const = 0;
+  virtual std::string DisplayName() const = 0;
+
+  // On the owner thread, before the window is visible to other threads.
+  virtual void CreateNative(Window& window) = 0;
+  // The rest run with the window's lock held. Present may run on any thread.
+  virtual void DestroyNative(Window& window) = 0;
+  virtual void ShowNative(Window& window, bool show) = 0;
+  virtual void MoveResizeNative(Window& window) = 0;
+  virtual void RaiseNative(Window& window) = 0;
+  virtual void FocusNative(Window& window) = 0;
+  virtual void GrabNative(Window& window, bool grab) = 0;
+  // Puts the area (client coordinates) of the backing surface on screen, with the caret over it.
+  virtual void Present(Window& window, const RECT& area) = 0;
+  // Screen position of the client origin.
+  virtual POINT ClientOrigin(Window& window) = 0;
+
+  virtual bool QueryCursor(POINT* point) = 0;
+  virtual void WarpCursor(int x, int y) = 0;
+};
+
+// The driver of this process, chosen on first use (headless when forced, when
+// DISPLAY is unset or when the X server cannot be reached).
+DisplayDriver& Driver();
+// Forces the headless display; false when another display is already in use.
+bool ForceHeadless();
+
+std::unique_ptr<DisplayDriver> MakeHeadlessDriver();
+// Null when the display cannot be opened.
+std::unique_ptr<DisplayDriver> MakeX11Driver(const std::string& name);
+
+}  // namespace kvp

@@ -1,0 +1,393 @@
+// The X11 display: one connection per UI thread (its GetMessageA polls the
+// socket), real top-level windows without a non-client area, XPutImage from the
+// backing surface, X events turned into WM_* messages with Windows' packing.
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "window/Caret.h"
+#include "window/DisplayDriver.h"
+#include "window/DoubleClick.h"
+#include "window/InputState.h"
+#include "window/WindowCore.h"
+#include "x11/X11Keys.h"
+
+namespace kvp {
+
+namespace {
+
+// Requests on windows that a window manager has not mapped yet (focus) or that
+// the server already destroyed fail; none of them matters to the caller.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                            PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+
+class X11Connection;
+
+struct X11Window : DriverWindow {
+  X11Connection* connection = nullptr;
+  Display* display = nullptr;
+  ::Window xid = 0;
+  GC gc = nullptr;
+  bool reparented = false;  // a window manager framed it: ConfigureNotify positions are relative
+};
+
+X11Window* Native(Window& window) { return static_cast<X11Window*>(window.native.get()); }
+
+class X11Connection : public DriverThread {
+ public:
+  explicit X11Connection(Display* display) : m_display(display) {
+    m_protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    m_deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    m_frames = XInternAtom(display, "_KV_FRAMES", False);
+    m_pid = XInternAtom(display, "_NET_WM_PID", False);
+    m_netName = XInternAtom(display, "_NET_WM_NAME", False);
+    m_utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XkbSetDetectableAutoRepeat(display, True, nullptr);
+  }
+  ~X11Connection() override { XCloseDisplay(m_display); }
+
+  Display* display() const { return m_display; }
+  Atom framesAtom() const { return m_frames; }
+
+  int Fd() const override { return ConnectionNumber(m_display); }
+  bool Pending() override { return XPending(m_display) > 0; }
+  void ProcessOne() override {
+    XEvent event;
+    XNextEvent(m_display, &event);
+    Handle(event);
+  }
+
+  void Create(Window& window) {
+    int screen = DefaultScreen(m_display);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;
+    attributes.bit_gravity = NorthWestGravity;
+    attributes.event_mask = kEventMask;
+    auto native = std::make_unique<X11Window>();
+    native->connection = this;
+    native->display = m_display;
+    native->xid = XCreateWindow(m_display, RootWindow(m_display, screen), window.rect.left, window.rect.top,
+                                std::max(window.Width(), 1), std::max(window.Height(), 1), 0, CopyFromParent,
+                                InputOutput, CopyFromParent, CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
+    native->gc = XCreateGC(m_display, native->xid, 0, nullptr);
+    XStoreName(m_display, native->xid, window.title.c_str());
+    XChangeProperty(m_display, native->xid, m_netName, m_utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(window.title.data()), static_cast<int>(window.title.size()));
+    long pid = getpid();
+    XChangeProperty(m_display, native->xid, m_pid, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&pid), 1);
+    XSetWMProtocols(m_display, native->xid, &m_deleteWindow, 1);
+    XClassHint hint{const_cast<char*>("kv"), const_cast<char*>(window.cls->name.c_str())};
+    XSetClassHint(m_display, native->xid, &hint);
+    XSizeHints size{};
+    size.flags = USPosition | PPosition | PSize;
+    size.x = window.rect.left;
+    size.y = window.rect.top;
+    size.width = window.Width();
+    size.height = window.Height();
+    XSetWMNormalHints(m_display, native->xid, &size);
+    XWMHints wm{};
+    wm.flags = InputHint;
+    wm.input = True;
+    XSetWMHints(m_display, native->xid, &wm);
+    m_windows[native->xid] = window.hwnd;
+    window.native = std::move(native);
+  }
+
+  void Forget(::Window xid) { m_windows.erase(xid); }
+
+ private:
+  void Handle(XEvent& event) {
+    auto it = m_windows.find(event.xany.window);
+    // Late events of destroyed windows are dropped.
+    auto window = it == m_windows.end() ? nullptr : FindWindow(it->second);
+    if (!window) return;
+    switch (event.type) {
+      case Expose: {
+        const XExposeEvent& e = event.xexpose;
+        PresentArea(window, RECT{e.x, e.y, e.x + e.width, e.y + e.height});
+        break;
+      }
+      case ConfigureNotify:
+        Configure(window, event.xconfigure);
+        break;
+      case ReparentNotify: {
+        std::lock_guard<std::recursive_mutex> guard(window->mutex);
+        if (auto* native = Native(*window)) native->reparented = event.xreparent.parent != DefaultRootWindow(m_display);
+        break;
+      }
+      case ClientMessage:
+        if (event.xclient.message_type == m_protocols &&
+            static_cast<Atom>(event.xclient.data.l[0]) == m_deleteWindow)
+          PostToWindow(window->hwnd, WM_CLOSE, 0, 0);
+        break;
+      case KeyPress:
+      case KeyRelease:
+        Key(window, event.xkey);
+        break;
+      case ButtonPress:
+      case ButtonRelease:
+        Button(window, event.xbutton);
+        break;
+      case MotionNotify: {
+        const XMotionEvent& e = event.xmotion;
+        Modifiers(e.state);
+        StoreCursor(e.x_root, e.y_root);
+        PostToWindow(window->hwnd, WM_MOUSEMOVE, MouseKeyFlags(), MAKELPARAM(e.x, e.y));
+        break;
+      }
+      case FocusIn:
+        SetFocusWindow(window->hwnd);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Configure(const std::shared_ptr<Window>& window, const XConfigureEvent& e) {
+    {
+      std::lock_guard<std::recursive_mutex> guard(window->mutex);
+      auto* native = Native(*window);
+      if (native && (e.send_event || !native->reparented)) {
+        window->rect = RECT{e.x, e.y, e.x + window->Width(), e.y + window->Height()};
+      }
+    }
+    ApplyDisplaySize(window, e.width, e.height);
+  }
+
+  // The modifier and button state as the event saw it, before its own key or button.
+  static void Modifiers(unsigned int state) {
+    auto apply = [](bool down, int vk, int left, int right) {
+      if (down) {
+        if (!KeyDown(vk)) SetKeyDown(vk, true);
+      } else {
+        SetKeyDown(vk, false);
+        SetKeyDown(left, false);
+        SetKeyDown(right, false);
+      }
+    };
+    apply(state & ShiftMask, VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
+    apply(state & ControlMask, VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
+    apply(state & Mod1Mask, VK_MENU, VK_LMENU, VK_RMENU);
+    SetKeyDown(VK_LBUTTON, state & Button1Mask);
+    SetKeyDown(VK_MBUTTON, state & Button2Mask);
+    SetKeyDown(VK_RBUTTON, state & Button3Mask);
+  }
+
+  void Key(const std::shared_ptr<Window>& window, XKeyEvent& e) {
+    bool press = e.type == KeyPress;
+    Modifiers(e.state);
+    KeySym keysym = XLookupKeysym(&e, 0);
+    if (IsKeypadKeysym(keysym) && (e.state & Mod2Mask)) {
+      KeySym numeric = XLookupKeysym(&e, 1);
+      if (IsKeypadKeysym(numeric)) keysym = numeric;
+    }
+    int vk = KeysymToVk(keysym);
+    if (!vk) return;
+    bool wasDown = KeyDown(vk);
+    SetKeyDown(vk, press);
+    if (int side = KeysymToSideVk(keysym)) SetKeyDown(side, press);
+    LPARAM flags = 1 | (static_cast<LPARAM>((e.keycode - 8) & 0xFF) << 16);
+    if (press && wasDown) flags |= LPARAM{1} << 30;
+    if (!press) flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    StoreCursor(e.x_root, e.y_root);
+    PostToWindow(window->hwnd, press ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(vk), flags);
+  }
+
+  void Button(const std::shared_ptr<Window>& window, const XButtonEvent& e) {
+    bool press = e.type == ButtonPress;
+    Modifiers(e.state);
+    StoreCursor(e.x_root, e.y_root);
+    if (e.button == 4 || e.button == 5) {
+      if (!press) return;
+      short delta = e.button == 4 ? WHEEL_DELTA : -WHEEL_DELTA;
+      PostToWindow(window->hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MouseKeyFlags(), delta), MAKELPARAM(e.x_root, e.y_root));
+      return;
+    }
+    static constexpr struct {
+      int vk;
+      UINT down, up, dblclk;
+    } kButtons[] = {{VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+                    {VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+                    {VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK}};
+    if (e.button < 1 || e.button > 3) return;
+    const auto& button = kButtons[e.button - 1];
+    SetKeyDown(button.vk, press);
+    UINT message = press ? button.down : button.up;
+    if (press && m_clicks.Press(window->hwnd, static_cast<int>(e.button), e.x_root, e.y_root, static_cast<DWORD>(e.time)) &&
+        (window->cls->style & CS_DBLCLKS))
+      message = button.dblclk;
+    PostToWindow(window->hwnd, message, MouseKeyFlags(), MAKELPARAM(e.x, e.y));
+  }
+
+  Display* m_display;
+  std::map<::Window, HWND> m_windows;
+  DoubleClick m_clicks;
+  Atom m_protocols, m_deleteWindow, m_frames, m_pid, m_netName, m_utf8;
+};
+
+class X11Driver : public DisplayDriver {
+ public:
+  X11Driver(std::string name, Display* service) : m_name(std::move(name)), m_service(service) {}
+
+  bool IsX11() const override { return true; }
+  std::string DisplayName() const override { return m_name; }
+
+  void CreateNative(Window& window) override {
+    ThreadQueue& queue = *window.queue;
+    if (!queue.driver) {
+      Display* display = XOpenDisplay(m_name.c_str());
+      if (!display) return;  // the window lives on as a surface only
+      queue.driver = std::make_unique<X11Connection>(display);
+    }
+    static_cast<X11Connection*>(queue.driver.get())->Create(window);
+  }
+
+  void DestroyNative(Window& window) override {
+    auto* native = Native(window);
+    if (!native) return;
+    native->connection->Forget(native->xid);
+    XFreeGC(native->display, native->gc);
+    XDestroyWindow(native->display, native->xid);
+    XFlush(native->display);
+  }
+
+  void ShowNative(Window& window, bool show) override {
+    auto* native = Native(window);
+    if (!native) return;
+    if (show) {
+      XMapRaised(native->display, native->xid);
+    } else {
+      XWithdrawWindow(native->display, native->xid, DefaultScreen(native->display));
+    }
+    XFlush(native->display);
+  }
+
+  void MoveResizeNative(Window& window) override {
+    auto* native = Native(window);
+    if (!native) return;
+    XMoveResizeWindow(native->display, native->xid, window.rect.left, window.rect.top, std::max(window.Width(), 1),
+                      std::max(window.Height(), 1));
+    XFlush(native->display);
+  }
+
+  void RaiseNative(Window& window) override {
+    if (auto* native = Native(window)) {
+      XRaiseWindow(native->display, native->xid);
+      XFlush(native->display);
+    }
+  }
+
+  // Without a window manager the focus follows the pointer (PointerRoot), so
+  // activation sets it explicitly.
+  void FocusNative(Window& window) override {
+    if (auto* native = Native(window)) {
+      XSetInputFocus(native->display, native->xid, RevertToParent, CurrentTime);
+      XFlush(native->display);
+    }
+  }
+
+  void GrabNative(Window& window, bool grab) override {
+    auto* native = Native(window);
+    if (!native) return;
+    if (grab) {
+      XGrabPointer(native->display, native->xid, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                   GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    } else {
+      XUngrabPointer(native->display, CurrentTime);
+    }
+    XFlush(native->display);
+  }
+
+  void Present(Window& window, const RECT& area) override {
+    auto* native = Native(window);
+    if (!native || !window.surface) return;
+    RECT put = area;
+    RECT caret;
+    bool withCaret = VisibleCaret(window.hwnd, &caret);
+    if (withCaret) {
+      // The caret is inverted over freshly put pixels, so put its area too.
+      put = RECT{std::min(put.left, caret.left), std::min(put.top, caret.top), std::max(put.right, caret.right),
+                 std::max(put.bottom, caret.bottom)};
+      put = RECT{std::max<LONG>(put.left, 0), std::max<LONG>(put.top, 0), std::min<LONG>(put.right, window.Width()),
+                 std::min<LONG>(put.bottom, window.Height())};
+    }
+    cairo_surface_flush(window.surface);
+    int width = cairo_image_surface_get_width(window.surface);
+    int height = cairo_image_surface_get_height(window.surface);
+    if (width <= 0 || height <= 0 || put.left >= put.right || put.top >= put.bottom) return;
+    Display* d = native->display;
+    XImage* image = XCreateImage(d, DefaultVisual(d, DefaultScreen(d)), 24, ZPixmap, 0,
+                                 reinterpret_cast<char*>(cairo_image_surface_get_data(window.surface)), width, height,
+                                 32, cairo_image_surface_get_stride(window.surface));
+    if (!image) return;
+    XPutImage(d, native->xid, native->gc, image, put.left, put.top, put.left, put.top, put.right - put.left,
+              put.bottom - put.top);
+    image->data = nullptr;  // the surface owns the pixels
+    XDestroyImage(image);
+    if (withCaret) {
+      XSetFunction(d, native->gc, GXinvert);
+      XFillRectangle(d, native->xid, native->gc, caret.left, caret.top, caret.right - caret.left,
+                     caret.bottom - caret.top);
+      XSetFunction(d, native->gc, GXcopy);
+    }
+    long frames = window.frames;
+    XChangeProperty(d, native->xid, native->connection->framesAtom(), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&frames), 1);
+    XFlush(d);
+  }
+
+  POINT ClientOrigin(Window& window) override {
+    auto* native = Native(window);
+    POINT origin{window.rect.left, window.rect.top};
+    int x, y;
+    ::Window child;
+    if (native && XTranslateCoordinates(native->display, native->xid, DefaultRootWindow(native->display), 0, 0, &x,
+                                        &y, &child))
+      origin = POINT{x, y};
+    return origin;
+  }
+
+  bool QueryCursor(POINT* point) override {
+    std::lock_guard<std::mutex> guard(m_serviceMutex);
+    ::Window root, child;
+    int rootX, rootY, x, y;
+    unsigned int mask;
+    if (!XQueryPointer(m_service, DefaultRootWindow(m_service), &root, &child, &rootX, &rootY, &x, &y, &mask))
+      return false;
+    *point = POINT{rootX, rootY};
+    return true;
+  }
+
+  void WarpCursor(int x, int y) override {
+    std::lock_guard<std::mutex> guard(m_serviceMutex);
+    XWarpPointer(m_service, None, DefaultRootWindow(m_service), 0, 0, 0, 0, x, y);
+    XFlush(m_service);
+  }
+
+ private:
+  std::string m_name;
+  std::mutex m_serviceMutex;
+  Display* m_service;  // for queries that belong to no window; kept for the process's life
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayDriver> MakeX11Driver(const std::string& name) {
+  XInitThreads();
+  XSetErrorHandler(IgnoreXError);
+  Display* service = XOpenDisplay(name.c_str());
+  if (!service) return nullptr;
+  return std::make_unique<X11Driver>(name, service);
+}
+
+}  // namespace kvp
