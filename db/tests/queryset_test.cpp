@@ -156,6 +156,29 @@ TEST_F(QuerySet, CommitAllIsAllOrNothing) {
   }
 }
 
+// Many records cost one transaction, not one per record or per field.
+TEST_F(QuerySet, CommitAllCommitsOnce) {
+  Sql("CREATE TABLE t(a, b)");
+  auto ptrSet = Query("t");
+  for (int intIndex = 0; intIndex < 100; ++intIndex) {
+    DBKRecord* ptrRecord = ptrSet->CreateRecord();
+    ptrRecord->AtField(1)->Set_strValue(intIndex);
+    ptrRecord->AtField(2)->Set_strValue(-intIndex);
+  }
+  int intCommits = 0;
+  const auto CountCommit = [](void* ptrCount) {
+    ++*static_cast<int*>(ptrCount);
+    return 0;
+  };
+  sqlite3_commit_hook(Raw(), CountCommit, &intCommits);
+  ASSERT_EQ(ptrSet->CommitAll(), 1) << m_objDB.Get_strError();
+  for (DBKRecord* ptrRecord : *ptrSet->GetRecordCollPtr()) ptrRecord->AtField(2)->Set_strValue("changed");
+  ASSERT_EQ(ptrSet->CommitAll(), 1) << m_objDB.Get_strError();
+  sqlite3_commit_hook(Raw(), nullptr, nullptr);
+  EXPECT_EQ(intCommits, 2);
+  EXPECT_EQ(dbktest::Value(Raw(), "SELECT count(*) FROM t WHERE b = 'changed'"), "100");
+}
+
 TEST_F(QuerySet, CommitAllRunsInsideACallersTransaction) {
   Sql("CREATE TABLE t(a)");
   auto ptrSet = Query("t");

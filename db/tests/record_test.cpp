@@ -113,6 +113,21 @@ TEST_F(Record, FailedInsertChangesNothing) {
   EXPECT_EQ(objRecord.AtField(0)->Get_strValue(), "");
 }
 
+// A trigger that drops the new row leaves the last insert id naming an older
+// row; nothing may be written there.
+TEST_F(Record, SwallowedInsertIsAFailure) {
+  Sql("CREATE TABLE s(a); INSERT INTO s VALUES ('old');"
+      "CREATE TRIGGER drop_new BEFORE INSERT ON s BEGIN SELECT RAISE(IGNORE); END");
+  DBKRecord objRecord;
+  Build(objRecord, "s", {"rowid", "a"});
+  objRecord.Set_blnNewRecord(true);
+  objRecord.AtField(1)->Set_strValue("new");
+  EXPECT_EQ(objRecord.CommitAll(), 0);
+  EXPECT_EQ(Rows("a", "s"), (Strings{"old"}));
+  EXPECT_TRUE(objRecord.Get_blnNewRecord());
+  EXPECT_EQ(objRecord.AtField(0)->Get_strValue(), "");
+}
+
 TEST_F(Record, CommittedNewRecordHoldsItsKeyAndIsNoLongerNew) {
   Sql("CREATE TABLE people(name, age, made DEFAULT 'today'); INSERT INTO people(name) VALUES ('first')");
   DBKRecord objRecord;
