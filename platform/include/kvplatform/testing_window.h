@@ -2,4 +2,58 @@
 // Test hooks of the window core: the headless display, injected input and key state,
 // queue barriers and window pixels.
 
-#include "kvplatform/types.h"
+#include <vector>
+
+#include "kvplatform/user.h"
+
+namespace kvp::testing {
+
+// Chooses the headless display for this process; call before the first window.
+// False when the X11 display is already in use.
+bool UseHeadlessDisplay();
+// True when windows are real X11 windows.
+bool UsingX11Display();
+
+// Mouse input as the display delivers it, at a screen point: posted to the
+// capture window, else to the window where a still-held button was pressed,
+// else to the topmost visible window under the point, with Windows' packing
+// (client coordinates in lParam; screen coordinates and the delta for
+// WM_MOUSEWHEEL). Moves the cursor and sets the button state first. Injected
+// presses are delivered as given (no double-click synthesis). FALSE when no
+// window takes it.
+BOOL InjectMouse(UINT message, int screenX, int screenY, int wheelDelta = 0);
+// WM_KEYDOWN/WM_KEYUP of a virtual key to the focus window; sets the key state first.
+BOOL InjectKey(UINT message, int vk);
+// The state GetAsyncKeyState reports, without any message.
+void SetKeyState(int vk, bool down);
+void SetCursorPosition(int x, int y);
+// Releases every key and button and forgets the press window.
+void ResetInput();
+
+// Waits until the window's thread has handled everything queued before the call,
+// paints included (it is idle in GetMessageA/PeekMessageA); FALSE on time-out or
+// when the thread ended first.
+BOOL WaitForIdle(HWND hwnd, DWORD timeoutMs = 5000);
+
+// The window's backing surface as 0x00RRGGBB words, row by row.
+BOOL ReadWindowPixels(HWND hwnd, std::vector<uint32_t>* pixels, int* width, int* height);
+// COLORREF of one client pixel; 0xFFFFFFFF outside the window or for a stale handle.
+COLORREF WindowPixel(HWND hwnd, int x, int y);
+BOOL SaveWindowPng(HWND hwnd, const char* path);
+
+struct CaretState {
+  HWND hwnd = nullptr;  // null: no caret
+  bool visible = false;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+// The caret of the thread that owns the window (whatever window it is in).
+CaretState WindowThreadCaret(HWND hwnd);
+// The capture window of the process, whichever thread set it.
+HWND CaptureWindow();
+// The keyboard focus window of the process.
+HWND FocusedWindow();
+
+}  // namespace kvp::testing

@@ -96,7 +96,8 @@ BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
       case Fetched::Again:
         break;
       case Fetched::Nothing:
-        Wait(*queue);
+        // A sent message may have destroyed the window just now.
+        if (!StaleFilter(hwnd)) Wait(*queue);
         break;
     }
   }
