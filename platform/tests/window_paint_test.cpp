@@ -1,0 +1,165 @@
+// Painting requests and the backing surface on the headless display.
+
+#include <fstream>
+
+#include "kvtest/TempDir.h"
+#include "window_test_support.h"
+
+using namespace wintest;
+using kvp::testing::WaitForIdle;
+using kvp::testing::WindowPixel;
+
+namespace kvp {
+// The window core's side of the GDI seam.
+bool WindowClientSize(HWND hwnd, int* width, int* height);
+void WindowSurfaceChanged(HWND hwnd, const RECT& area);
+}  // namespace kvp
+
+namespace {
+
+class Painting : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    EnsureClass("Paint");
+  }
+};
+
+// Fills a rectangle through the window's own DC, which draws into the backing surface.
+void Fill(HWND hwnd, const RECT& r, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(GetDC(hwnd), &r, brush);
+  DeleteObject(brush);
+}
+
+// Width and height from a PNG file's header.
+std::pair<int, int> PngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+}  // namespace
+
+TEST_F(Painting, PaintComesOnlyForVisibleWindowsAndUntilValidated) {
+  UiThread ui("Paint", 0, 0, 100, 80);
+  RECT all{0, 0, 100, 80};
+  EXPECT_TRUE(InvalidateRect(ui.hwnd(), &all, FALSE));  // hidden: no effect
+  RECT update;
+  EXPECT_FALSE(GetUpdateRect(ui.hwnd(), &update, FALSE));
+  ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+  EXPECT_TRUE(Log::Get().Of(ui.hwnd(), WM_PAINT, true).empty());
+  ShowWindow(ui.hwnd(), SW_SHOW);  // showing invalidates the whole client area
+  ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+  EXPECT_EQ(Log::Get().Of(ui.hwnd(), WM_PAINT, true).size(), 1u);  // the procedure's BeginPaint validated it
+  EXPECT_FALSE(GetUpdateRect(ui.hwnd(), &update, FALSE));
+  RECT part{10, 20, 30, 40};
+  InvalidateRect(ui.hwnd(), &part, FALSE);
+  ASSERT_TRUE(GetUpdateRect(ui.hwnd(), &update, FALSE));
+  EXPECT_EQ(update.left, 10);
+  EXPECT_EQ(update.bottom, 40);
+  ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+  EXPECT_EQ(Log::Get().Of(ui.hwnd(), WM_PAINT, true).size(), 2u);
+}
+
+TEST_F(Painting, ValidateRectClearsWhatItCoversAndPaintWaitsForPostedMessages) {
+  HWND hwnd = MakeWindow("Paint", 0, 0, 100, 80);
+  ShowWindow(hwnd, SW_SHOW);
+  RECT update;
+  ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  RECT top{0, 0, 100, 30};
+  ValidateRect(hwnd, &top);
+  ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_EQ(update.top, 30);
+  PostMessageA(hwnd, WM_USER, 0, 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_USER));  // posted before paint
+  ASSERT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+  ASSERT_TRUE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));  // still invalid: paint again
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+  ValidateRect(hwnd, nullptr);
+  EXPECT_FALSE(PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE));
+  DestroyWindow(hwnd);
+}
+
+TEST_F(Painting, UpdateWindowFromAnotherThreadPaintsOnTheOwnerAndReturnsAfterwards) {
+  UiThread ui("Paint", 0, 0, 50, 50);
+  ui.Run([&] { ShowWindow(ui.hwnd(), SW_SHOW); });  // invalid now, no paint retrieved yet
+  ASSERT_TRUE(UpdateWindow(ui.hwnd()));
+  auto paints = Log::Get().Of(ui.hwnd(), WM_PAINT, false);
+  ASSERT_EQ(paints.size(), 1u);
+  EXPECT_EQ(paints[0].thread, ui.threadId());
+  ASSERT_TRUE(UpdateWindow(ui.hwnd()));  // valid now: nothing sent
+  EXPECT_EQ(Log::Get().Of(ui.hwnd(), WM_PAINT, false).size(), 1u);
+}
+
+TEST_F(Painting, BeginPaintGivesTheWindowsOwnDCEveryTimeAndNests) {
+  HWND hwnd = MakeWindow("Paint", 0, 0, 40, 30);
+  ShowWindow(hwnd, SW_SHOW);
+  PAINTSTRUCT outer, inner;
+  HDC first = BeginPaint(hwnd, &outer);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(outer.rcPaint.right, 40);
+  EXPECT_EQ(outer.rcPaint.bottom, 30);
+  EXPECT_EQ(BeginPaint(hwnd, &inner), first);
+  EXPECT_EQ(inner.rcPaint.right, 0);  // already validated
+  EXPECT_TRUE(EndPaint(hwnd, &inner));
+  EXPECT_TRUE(EndPaint(hwnd, &outer));
+  EXPECT_EQ(GetDC(hwnd), first);
+  EXPECT_EQ(ReleaseDC(hwnd, first), 1);
+  EXPECT_EQ(GetDC(hwnd), first);
+  HDC screen = GetDC(nullptr);
+  EXPECT_NE(screen, nullptr);
+  EXPECT_NE(screen, first);
+  EXPECT_EQ(GetDC(nullptr), screen);
+  DestroyWindow(hwnd);
+}
+
+TEST_F(Painting, TheSurfaceKeepsWhatWasDrawnAndFollowsTheClientSize) {
+  kvtest::TempDir dir(true);
+  HWND hwnd = MakeWindow("Paint", 0, 0, 40, 30);
+  int w = 0, h = 0;
+  ASSERT_TRUE(kvp::WindowClientSize(hwnd, &w, &h));
+  EXPECT_EQ(w, 40);
+  EXPECT_EQ(h, 30);
+  Fill(hwnd, RECT{0, 0, 40, 30}, RGB(0, 0, 255));
+  Fill(hwnd, RECT{10, 5, 20, 15}, RGB(255, 0, 0));
+  EXPECT_EQ(WindowPixel(hwnd, 10, 5), 0x0000FFu);  // COLORREF: red in the low byte
+  EXPECT_EQ(WindowPixel(hwnd, 19, 14), 0x0000FFu);
+  EXPECT_EQ(WindowPixel(hwnd, 20, 14), 0xFF0000u);
+  EXPECT_EQ(WindowPixel(hwnd, 40, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(WindowPixel(hwnd, -1, 0), 0xFFFFFFFFu);
+  SetWindowPos(hwnd, HWND_TOP, 0, 0, 60, 50, SWP_NOMOVE | SWP_NOACTIVATE);
+  ASSERT_TRUE(kvp::WindowClientSize(hwnd, &w, &h));
+  EXPECT_EQ(w, 60);
+  EXPECT_EQ(WindowPixel(hwnd, 15, 10), 0x0000FFu);  // kept across the resize
+  EXPECT_EQ(WindowPixel(hwnd, 59, 49), 0u);          // the new part starts black
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(kvp::testing::ReadWindowPixels(hwnd, &pixels, &w, &h));
+  ASSERT_EQ(pixels.size(), 60u * 50u);
+  EXPECT_EQ(pixels[10 * 60 + 15], 0xFF0000u);
+  ASSERT_TRUE(kvp::testing::SaveWindowPng(hwnd, dir.file("w.png").c_str()));
+  EXPECT_EQ(PngSize(dir.file("w.png")), std::make_pair(60, 50));
+  DestroyWindow(hwnd);
+  EXPECT_EQ(WindowPixel(hwnd, 15, 10), 0xFFFFFFFFu);
+  EXPECT_FALSE(kvp::WindowClientSize(hwnd, &w, &h));
+  kvp::WindowSurfaceChanged(hwnd, RECT{0, 0, 1, 1});  // harmless
+}
+
+TEST_F(Painting, DrawingFromSeveralThreadsWhileTheOwnerResizesKeepsTheSurfaceWhole) {
+  UiThread ui("Paint", 0, 0, 64, 64, true);
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> painters;
+  for (int t = 0; t < 3; ++t)
+    painters.emplace_back([&, t] {
+      while (!stop) Fill(ui.hwnd(), RECT{t * 10, 0, t * 10 + 10, 200}, RGB(0, 255, 0));
+    });
+  for (int size = 40; size < 200; size += 8) SetWindowPos(ui.hwnd(), HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
+  stop = true;
+  for (auto& p : painters) p.join();
+  EXPECT_EQ(WindowPixel(ui.hwnd(), 5, 100), 0x00FF00u);
+}
