@@ -72,8 +72,7 @@ T ParseReal(const std::string& strText) {
 
 }  // namespace
 
-DBKField::DBKField()
-    : m_ptrParent(nullptr), m_objType(kUnknownType), m_blnIsNull(false), m_blnChanged(false) {}
+DBKField::DBKField() : m_ptrParent(nullptr), m_objType(kUnknownType), m_blnIsNull(false), m_blnChanged(false) {}
 
 DBKField::DBKField(const DBKField& objOther)
     : m_strName(objOther.m_strName),
@@ -210,9 +209,7 @@ void DBKField::Set_strValue(double dblValue) {
 std::string DBKField::Get_strValue() const { return m_strValue; }
 void DBKField::Get_strValue(std::string& strValue) const { strValue = m_strValue; }
 
-bool DBKField::Readable(DBKFieldType objType) const {
-  return m_objType == objType || m_objType == SQL_STRING;
-}
+bool DBKField::Readable(DBKFieldType objType) const { return m_objType == objType || m_objType == SQL_STRING; }
 
 void DBKField::Get_strValue(bool& blnValue) const { blnValue = Readable(DBK_BOOL) && m_strValue == "1"; }
 
@@ -225,16 +222,14 @@ void DBKField::Get_strValue(unsigned char& uchrValue) const {
 }
 
 void DBKField::Get_strValue(short& shtValue) const {
-  shtValue = Readable(DBK_SHORT) ? ParseInteger<short>(m_strValue) : 0;
+  shtValue = Readable(DBK_SHORT) ? ParseInteger<short>(m_strValue) : static_cast<short>(0);
 }
 
 void DBKField::Get_strValue(unsigned short& ushtValue) const {
-  ushtValue = Readable(DBK_USHORT) ? ParseInteger<unsigned short>(m_strValue) : 0;
+  ushtValue = Readable(DBK_USHORT) ? ParseInteger<unsigned short>(m_strValue) : static_cast<unsigned short>(0);
 }
 
-void DBKField::Get_strValue(int& intValue) const {
-  intValue = Readable(DBK_INT) ? ParseInteger<int>(m_strValue) : 0;
-}
+void DBKField::Get_strValue(int& intValue) const { intValue = Readable(DBK_INT) ? ParseInteger<int>(m_strValue) : 0; }
 
 void DBKField::Get_strValue(unsigned int& uintValue) const {
   uintValue = Readable(DBK_UINT) ? ParseInteger<unsigned int>(m_strValue) : 0;

@@ -11,10 +11,9 @@ struct TypeName {
 
 // In the order StringToEnum compares them.
 const TypeName kTypeNames[] = {
-    {DBK_BOOL, "DBK_BOOL"},     {DBK_CHAR, "DBK_CHAR"},     {DBK_UCHAR, "DBK_UCHAR"},
-    {DBK_SHORT, "DBK_SHORT"},   {DBK_USHORT, "DBK_USHORT"}, {DBK_INT, "DBK_INT"},
-    {DBK_UINT, "DBK_UINT"},     {DBK_LONG, "DBK_LONG"},     {DBK_ULONG, "DBK_ULONG"},
-    {DBK_FLOAT, "DBK_FLOAT"},   {DBK_DOUBLE, "DBK_DOUBLE"}, {SQL_STRING, "SQL_STRING"},
+    {DBK_BOOL, "DBK_BOOL"},     {DBK_CHAR, "DBK_CHAR"},   {DBK_UCHAR, "DBK_UCHAR"},   {DBK_SHORT, "DBK_SHORT"},
+    {DBK_USHORT, "DBK_USHORT"}, {DBK_INT, "DBK_INT"},     {DBK_UINT, "DBK_UINT"},     {DBK_LONG, "DBK_LONG"},
+    {DBK_ULONG, "DBK_ULONG"},   {DBK_FLOAT, "DBK_FLOAT"}, {DBK_DOUBLE, "DBK_DOUBLE"}, {SQL_STRING, "SQL_STRING"},
     {SQL_BLOB, "SQL_BLOB"},
 };
 

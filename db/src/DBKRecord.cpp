@@ -16,21 +16,18 @@ namespace {
 const char* const kNoRow = "the key matched no row";
 const char* const kManyRows = "the key matched more than one row";
 
-// Result column intColumn to every field of its name. The row id (column 0)
-// also goes to field 0 when no table column bears field 0's name: a key field
-// named "rowid" on a table whose INTEGER PRIMARY KEY lends the row id its own
-// column name.
+// Result column intColumn to every field of its name. A key field named
+// "rowid" also takes column 0 when an INTEGER PRIMARY KEY lends the row id its
+// own column name.
 void DeliverColumn(sqlite3_stmt* ptrStatement, int intColumn, const std::vector<DBKField*>& vecFields) {
   const std::string strColumn = ColumnName(ptrStatement, intColumn);
   for (DBKField* ptrField : vecFields) {
     if (ptrField->Get_strName() == strColumn) ReadColumn(ptrStatement, intColumn, *ptrField);
   }
-  if (intColumn != 0 || vecFields.empty() || vecFields[0]->Get_strName() == strColumn) return;
-  const std::string strKey = vecFields[0]->Get_strName();
-  for (int intOther = 1; intOther < sqlite3_column_count(ptrStatement); ++intOther) {
-    if (strKey == ColumnName(ptrStatement, intOther)) return;
+  if (intColumn == 0 && !vecFields.empty() && vecFields[0]->Get_strName() != strColumn &&
+      SameName(vecFields[0]->Get_strName(), "rowid")) {
+    ReadColumn(ptrStatement, 0, *vecFields[0]);
   }
-  ReadColumn(ptrStatement, 0, *vecFields[0]);
 }
 
 void DeliverRow(sqlite3_stmt* ptrStatement, const std::vector<DBKField*>& vecFields) {
@@ -69,8 +66,8 @@ int ReadKeyRow(DBKDatabase* ptrDatabase, const std::string& strTableName, const 
   sqlite3* ptrDB = LiveHandle(ptrDatabase);
   if (ptrDB == nullptr) return 0;
   try {
-    DBKStatement objRead(ptrDB, "SELECT rowid,* FROM " + QuoteName(strTableName) + " WHERE " +
-                                    QuoteName(objKey.Get_strName()) + " = ?");
+    DBKStatement objRead(
+        ptrDB, "SELECT rowid,* FROM " + QuoteName(strTableName) + " WHERE " + QuoteName(objKey.Get_strName()) + " = ?");
     if (!Prepared(ptrDatabase, objRead) || !Bound(ptrDatabase, objRead.BindField(1, objKey))) return 0;
     const int intStep = objRead.Step();
     if (intStep != SQLITE_ROW) {
@@ -86,11 +83,7 @@ int ReadKeyRow(DBKDatabase* ptrDatabase, const std::string& strTableName, const 
 }  // namespace
 
 DBKRecord::DBKRecord()
-    : m_blnNewRecord(false),
-      m_blnDeleteRecord(false),
-      m_blnModified(false),
-      m_ptrDatabase(nullptr),
-      m_uintCursor(0) {}
+    : m_blnNewRecord(false), m_blnDeleteRecord(false), m_blnModified(false), m_ptrDatabase(nullptr), m_uintCursor(0) {}
 
 DBKRecord::DBKRecord(const DBKRecord&) : DBKRecord() {}
 
@@ -256,7 +249,8 @@ int DBKRecord::WriteInsert(std::vector<DBKField>& vecRead) {
   DBKStatement objInsert(m_ptrDatabase->Get_ptrDB(), strSql);
   if (!Prepared(m_ptrDatabase, objInsert)) return 0;
   for (std::size_t uintParam = 0; uintParam < vecWritten.size(); ++uintParam) {
-    if (!Bound(m_ptrDatabase, objInsert.BindField(static_cast<int>(uintParam + 1), *m_vecFields[vecWritten[uintParam]]))) {
+    if (!Bound(m_ptrDatabase,
+               objInsert.BindField(static_cast<int>(uintParam + 1), *m_vecFields[vecWritten[uintParam]]))) {
       return 0;
     }
   }
@@ -266,7 +260,8 @@ int DBKRecord::WriteInsert(std::vector<DBKField>& vecRead) {
 
   // The row as stored, defaults and key included, for the fields to take on
   // once committed.
-  DBKStatement objRead(m_ptrDatabase->Get_ptrDB(), "SELECT rowid,* FROM " + QuoteName(m_strTableName) + " WHERE rowid = ?");
+  DBKStatement objRead(m_ptrDatabase->Get_ptrDB(),
+                       "SELECT rowid,* FROM " + QuoteName(m_strTableName) + " WHERE rowid = ?");
   if (!Prepared(m_ptrDatabase, objRead) || !Bound(m_ptrDatabase, objRead.BindInt64(1, lngRowId))) return 0;
   if (objRead.Step() != SQLITE_ROW) {
     ReportError(m_ptrDatabase, m_ptrDatabase->Get_ptrDB());

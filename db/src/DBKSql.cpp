@@ -48,9 +48,7 @@ void ReadColumn(sqlite3_stmt* ptrStatement, int intColumn, DBKField& objField) {
   objField.Set_blnChanged(false);
 }
 
-void ReportError(DBKDatabase* ptrDatabase, sqlite3* ptrDB) {
-  ReportError(ptrDatabase, sqlite3_errmsg(ptrDB));
-}
+void ReportError(DBKDatabase* ptrDatabase, sqlite3* ptrDB) { ReportError(ptrDatabase, sqlite3_errmsg(ptrDB)); }
 
 void ReportError(DBKDatabase* ptrDatabase, const char* chrMessage) {
   if (ptrDatabase != nullptr) ptrDatabase->Set_strError(chrMessage);

@@ -20,8 +20,7 @@ bool DBKStatement::Ready() const { return m_ptrStatement != nullptr; }
 sqlite3_stmt* DBKStatement::Get() const { return m_ptrStatement; }
 
 int DBKStatement::BindText(int intIndex, const std::string& strText) {
-  return sqlite3_bind_text64(m_ptrStatement, intIndex, strText.data(), strText.size(), SQLITE_TRANSIENT,
-                             SQLITE_UTF8);
+  return sqlite3_bind_text64(m_ptrStatement, intIndex, strText.data(), strText.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 int DBKStatement::BindField(int intIndex, const DBKField& objField) {

@@ -25,9 +25,9 @@ inline std::vector<std::string> Values(sqlite3* ptrDB, const std::string& strSql
   while (sqlite3_step(ptrStatement) == SQLITE_ROW) {
     for (int intColumn = 0; intColumn < sqlite3_column_count(ptrStatement); ++intColumn) {
       const auto* chrText = reinterpret_cast<const char*>(sqlite3_column_text(ptrStatement, intColumn));
-      vecValues.push_back(chrText == nullptr
-                              ? std::string("<null>")
-                              : std::string(chrText, static_cast<std::size_t>(sqlite3_column_bytes(ptrStatement, intColumn))));
+      vecValues.push_back(chrText == nullptr ? std::string("<null>")
+                                             : std::string(chrText, static_cast<std::size_t>(sqlite3_column_bytes(
+                                                                        ptrStatement, intColumn))));
     }
   }
   sqlite3_finalize(ptrStatement);

@@ -118,8 +118,9 @@ TEST(DatabaseTables, NamesInOrder) {
   EXPECT_TRUE(objDB.GetTableNames().empty());  // closed
   Open(objDB, ":memory:");
   EXPECT_TRUE(objDB.GetTableNames().empty());
-  ASSERT_EQ(Exec(objDB.Get_ptrDB(), "CREATE TABLE b(x); CREATE TABLE a(x); CREATE TABLE \"my table\"(x); "
-                                    "CREATE VIEW v AS SELECT 1"),
+  ASSERT_EQ(Exec(objDB.Get_ptrDB(),
+                 "CREATE TABLE b(x); CREATE TABLE a(x); CREATE TABLE \"my table\"(x); "
+                 "CREATE VIEW v AS SELECT 1"),
             SQLITE_OK);
   EXPECT_EQ(objDB.GetTableNames(), (std::vector<std::string>{"a", "b", "my table"}));
 }

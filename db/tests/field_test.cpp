@@ -19,10 +19,10 @@ TEST(FieldTypeNames, EveryNameBothWays) {
   const struct {
     DBKFieldType objType;
     const char* chrName;
-  } kRows[] = {{DBK_BOOL, "DBK_BOOL"},     {DBK_CHAR, "DBK_CHAR"},   {DBK_UCHAR, "DBK_UCHAR"},
-               {DBK_SHORT, "DBK_SHORT"},   {DBK_USHORT, "DBK_USHORT"}, {DBK_INT, "DBK_INT"},
-               {DBK_UINT, "DBK_UINT"},     {DBK_LONG, "DBK_LONG"},   {DBK_ULONG, "DBK_ULONG"},
-               {DBK_FLOAT, "DBK_FLOAT"},   {DBK_DOUBLE, "DBK_DOUBLE"}, {SQL_STRING, "SQL_STRING"},
+  } kRows[] = {{DBK_BOOL, "DBK_BOOL"},   {DBK_CHAR, "DBK_CHAR"},     {DBK_UCHAR, "DBK_UCHAR"},
+               {DBK_SHORT, "DBK_SHORT"}, {DBK_USHORT, "DBK_USHORT"}, {DBK_INT, "DBK_INT"},
+               {DBK_UINT, "DBK_UINT"},   {DBK_LONG, "DBK_LONG"},     {DBK_ULONG, "DBK_ULONG"},
+               {DBK_FLOAT, "DBK_FLOAT"}, {DBK_DOUBLE, "DBK_DOUBLE"}, {SQL_STRING, "SQL_STRING"},
                {SQL_BLOB, "SQL_BLOB"}};
   for (const auto& objRow : kRows) {
     std::string strName = "stale";
