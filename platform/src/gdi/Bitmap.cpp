@@ -1,7 +1,7 @@
 #include "gdi/Bitmap.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "gdi/PixelRows.h"
+
 
 namespace kvp::gdi {
 
@@ -31,7 +31,7 @@ std::shared_ptr<Bitmap> Bitmap::CreateDib(int width, int height, int bitsPerPixe
   std::shared_ptr<Bitmap> bitmap = Create(width, rows, bitsPerPixel);
   if (!bitmap) return nullptr;
   bitmap->m_dibBottomUp = height > 0;
-  bitmap->m_dibStride = (static_cast<size_t>(width) * bitsPerPixel + 31) / 32 * 4;
+  bitmap->m_dibStride = DwordStride(width, bitsPerPixel);
   bitmap->m_dib.assign(bitmap->m_dibStride * rows, 0);
   return bitmap;
 }
@@ -43,7 +43,7 @@ Bitmap::~Bitmap() { cairo_surface_destroy(m_surface); }
 
 LONG Bitmap::WidthBytes() const {
   if (!m_dib.empty()) return static_cast<LONG>(m_dibStride);
-  return static_cast<LONG>((static_cast<int64_t>(m_width) * m_bpp + 15) / 16 * 2);
+  return static_cast<LONG>(WordStride(m_width, m_bpp));
 }
 
 void Bitmap::Use(bool write, const std::function<void(Surface&)>& fn) {
@@ -58,29 +58,17 @@ void Bitmap::Use(bool write, const std::function<void(Surface&)>& fn) {
 }
 
 void Bitmap::PullDib(Surface& s) const {
-  const int bytes = m_bpp / 8;
-  for (int y = 0; y < m_height; ++y) {
-    const uint8_t* row = m_dib.data() + m_dibStride * (m_dibBottomUp ? m_height - 1 - y : y);
-    uint32_t* out = s.pixels + static_cast<size_t>(y) * s.stride;
-    for (int x = 0; x < m_width; ++x, row += bytes)
-      out[x] = static_cast<uint32_t>(row[0]) | static_cast<uint32_t>(row[1]) << 8 | static_cast<uint32_t>(row[2]) << 16;
-  }
+  for (int y = 0; y < m_height; ++y)
+    DecodeRow(m_dib.data() + m_dibStride * (m_dibBottomUp ? m_height - 1 - y : y), m_width, m_bpp,
+              s.pixels + static_cast<size_t>(y) * s.stride);
   cairo_surface_mark_dirty(m_surface);
 }
 
 void Bitmap::PushDib(const Surface& s) {
   cairo_surface_flush(m_surface);
-  const int bytes = m_bpp / 8;
-  for (int y = 0; y < m_height; ++y) {
-    uint8_t* row = m_dib.data() + m_dibStride * (m_dibBottomUp ? m_height - 1 - y : y);
-    const uint32_t* in = s.pixels + static_cast<size_t>(y) * s.stride;
-    for (int x = 0; x < m_width; ++x, row += bytes) {
-      row[0] = in[x] & 0xFF;
-      row[1] = (in[x] >> 8) & 0xFF;
-      row[2] = (in[x] >> 16) & 0xFF;
-      if (bytes == 4) row[3] = 0;
-    }
-  }
+  for (int y = 0; y < m_height; ++y)
+    EncodeRow(s.pixels + static_cast<size_t>(y) * s.stride, m_width, m_bpp,
+              m_dib.data() + m_dibStride * (m_dibBottomUp ? m_height - 1 - y : y));
 }
 
 }  // namespace kvp::gdi

@@ -1,0 +1,76 @@
+// BitBlt: copies between the pixels of two DCs, each through its own viewport.
+
+#include <algorithm>
+
+#include "gdi/DeviceContext.h"
+
+using namespace kvp::gdi;
+
+namespace {
+
+// The source pixels that exist: block-relative rows [y0, y1), columns [x0, x1).
+struct Block {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool monochrome = false;
+  std::vector<uint32_t> pixels;  // (x1 - x0) per row
+};
+
+BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext& src, int srcX, int srcY) {
+  const POINT to = ToDevice(dst, x, y), from = ToDevice(src, srcX, srcY);
+  Block block;
+  const COLORREF srcBackground = src.bkColor;
+  if (!ReadTarget(src, [&](const Surface& s) {
+        block.monochrome = s.monochrome;
+        block.x0 = std::max(0, -from.x);
+        block.x1 = std::min(width, s.width - from.x);
+        block.y0 = std::max(0, -from.y);
+        block.y1 = std::min(height, s.height - from.y);
+        if (block.x0 >= block.x1 || block.y0 >= block.y1) return;
+        const int w = block.x1 - block.x0;
+        block.pixels.resize(static_cast<size_t>(w) * (block.y1 - block.y0));
+        for (int j = block.y0; j < block.y1; ++j)
+          std::copy_n(s.pixels + static_cast<size_t>(from.y + j) * s.stride + from.x + block.x0, w,
+                      block.pixels.begin() + static_cast<size_t>(j - block.y0) * w);
+      }))
+    return FALSE;
+  if (block.pixels.empty()) return TRUE;
+  return DrawOnTarget(dst, {to.x + block.x0, to.y + block.y0, to.x + block.x1, to.y + block.y1}, [&](Surface& s) {
+    // Monochrome <-> colour as GDI converts: 0 bits take the destination's
+    // text colour and 1 bits its background; a colour pixel equal to the
+    // source's background becomes 1. The top (alpha) byte is never copied.
+    const uint32_t zero = s.Pixel(dst.textColor), one = s.Pixel(dst.bkColor);
+    const uint32_t background = ToPixel(srcBackground);
+    const int w = block.x1 - block.x0;
+    const int i0 = std::max(block.x0, -to.x), i1 = std::min(block.x1, s.width - to.x);
+    for (int j = std::max(block.y0, -to.y); j < std::min(block.y1, s.height - to.y); ++j) {
+      const uint32_t* in = block.pixels.data() + static_cast<size_t>(j - block.y0) * w - block.x0;
+      uint32_t* out = s.pixels + static_cast<size_t>(to.y + j) * s.stride + to.x;
+      for (int i = i0; i < i1; ++i) {
+        uint32_t value = in[i] & 0xFFFFFF;
+        if (block.monochrome && !s.monochrome)
+          value = value ? one : zero;
+        else if (!block.monochrome && s.monochrome)
+          value = value == background ? 0xFFFFFF : 0;
+        out[i] = value;
+      }
+    }
+  }) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC hdcDst, int x, int y, int width, int height, HDC hdcSrc, int srcX, int srcY, DWORD rop) {
+  std::shared_ptr<DeviceContext> dst = FindDC(hdcDst), src = FindDC(hdcSrc);
+  if (!dst || !src || rop != SRCCOPY) return FALSE;
+  auto run = [&] {
+    Log(*dst, "BitBlt", {x, y, width, height, srcX, srcY});
+    if (width <= 0 || height <= 0) return TRUE;
+    return Copy(*dst, x, y, width, height, *src, srcX, srcY);
+  };
+  if (dst == src) {
+    std::lock_guard<std::mutex> guard(dst->mutex);
+    return run();
+  }
+  std::scoped_lock guard(dst->mutex, src->mutex);
+  return run();
+}

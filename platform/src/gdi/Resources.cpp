@@ -1,0 +1,126 @@
+// Registered bitmap resources and LoadImageA.
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "gdi/Bitmap.h"
+#include "gdi/BmpDecoder.h"
+#include "gdi/Objects.h"
+#include "internal.h"
+#include "kvplatform/kernel.h"
+#include "kvplatform/resources.h"
+
+using namespace kvp::gdi;
+
+namespace {
+
+struct Blob {
+  const uint8_t* data;
+  size_t size;
+};
+
+// Resources by module, then by name: integer ids as "#<id>", strings upper-cased.
+struct Registry {
+  std::mutex mutex;
+  std::map<std::pair<HMODULE, std::string>, Blob> bitmaps;
+};
+
+Registry& Resources() {
+  static Registry registry;
+  return registry;
+}
+
+std::string IdKey(unsigned id) { return "#" + std::to_string(id); }
+
+std::string NameKey(const char* name) {
+  std::string key(name);
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
+  // "#123" names the integer resource 123, as in Win32.
+  if (key.size() > 1 && key[0] == '#' && std::all_of(key.begin() + 1, key.end(), ::isdigit))
+    return IdKey(static_cast<unsigned>(std::stoul(key.substr(1))));
+  return key;
+}
+
+int Register(const char* module, const std::string& key, const void* data, size_t size) {
+  if (!module || !data) return -1;
+  HMODULE handle = kvp::RegisterModule(module);
+  Registry& registry = Resources();
+  std::lock_guard<std::mutex> guard(registry.mutex);
+  return registry.bitmaps.emplace(std::make_pair(handle, key), Blob{static_cast<const uint8_t*>(data), size}).second
+             ? 1
+             : 0;
+}
+
+HBITMAP Decoded(const uint8_t* data, size_t size) {
+  HBITMAP bitmap = static_cast<HBITMAP>(AddBitmap(DecodeBmp(data, size)));
+  if (!bitmap) SetLastError(ERROR_NOT_SUPPORTED);
+  return bitmap;
+}
+
+HBITMAP LoadFile(LPCSTR name) {
+  std::string path(name);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Decoded(bytes.data(), bytes.size());
+}
+
+HBITMAP LoadResource(HINSTANCE module, LPCSTR name) {
+  if (!module) module = kvp::RegisterModule("");
+  const std::string key = IS_INTRESOURCE(name) ? IdKey(static_cast<unsigned>(reinterpret_cast<uintptr_t>(name)))
+                                               : NameKey(name);
+  Blob blob{nullptr, 0};
+  {
+    Registry& registry = Resources();
+    std::lock_guard<std::mutex> guard(registry.mutex);
+    auto it = registry.bitmaps.find({module, key});
+    if (it != registry.bitmaps.end()) blob = it->second;
+  }
+  if (!blob.data) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  return Decoded(blob.data, blob.size);
+}
+
+}  // namespace
+
+namespace kvp {
+
+int RegisterBitmapResource(const char* module, WORD id, const void* data, size_t size) {
+  return Register(module, IdKey(id), data, size);
+}
+
+int RegisterBitmapResource(const char* module, const char* name, const void* data, size_t size) {
+  if (!name) return -1;
+  return Register(module, NameKey(name), data, size);
+}
+
+}  // namespace kvp
+
+HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags) {
+  if (!name || type != IMAGE_BITMAP || width != 0 || height != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (flags & LR_LOADFROMFILE) {
+    if (IS_INTRESOURCE(name)) {
+      SetLastError(ERROR_INVALID_NAME);
+      return nullptr;
+    }
+    return LoadFile(name);
+  }
+  return LoadResource(module, name);
+}
