@@ -22,4 +22,12 @@ void FailGlobalAlloc(int count);
 // Global memory blocks not yet freed.
 size_t GlobalBlockCount();
 
+// ---- clipboard ----
+
+// The next count calls of OpenClipboard fail (ERROR_ACCESS_DENIED).
+void FailOpenClipboard(int count);
+// The next count calls of GetClipboardData find no data (NULL), whatever
+// IsClipboardFormatAvailable says.
+void FailGetClipboardData(int count);
+
 }  // namespace kvp::testing
