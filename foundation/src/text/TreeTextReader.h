@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "kelbase/KelElement.h"
+#include "kelbase/KelElementIndex.h"
+#include "kelbase/KelProcess.h"
+
+namespace KEL {
+
+// The scanner shared by the XML and XDL readers; they differ only in
+// whether element attributes are read. It works on the reader's own state
+// (the instruction being filled and the nesting depth).
+class TreeTextReader {
+public:
+    // Deeper elements fail, so malformed text cannot exhaust the stack.
+    static constexpr int s_intMaxDepth = 256;
+
+    TreeTextReader(KelProcess*& ptrProcess, int& intDepth, bool blnElementAttributes)
+        : m_ptrProcess(ptrProcess), m_intDepth(intDepth), m_blnElementAttributes(blnElementAttributes)
+    {
+    }
+
+    int LoadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnSelfClosing);
+    int LoadAttributes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadValue(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadSubElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadComment(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadProcess(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadProcessOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadProcessAttributes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+    int LoadProcessValue(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
+
+    static long FindNextChar(const std::string& strText, unsigned int uintFrom, char chrFind);
+    static long FindNextWSChar(const std::string& strText, unsigned int uintFrom);
+    static long FindNextNWSLChar(const std::string& strText, unsigned int uintFrom);
+    static long FindNextQuote(const std::string& strText, unsigned int uintFrom);
+    static long FindNextTagStart(const std::string& strText, unsigned int uintFrom, bool& blnClosing);
+    static bool IsNodeComment(const std::string& strText, long lngPos);
+    static bool IsNodeProcess(const std::string& strText, long lngPos);
+    static bool IsNodeElement(const std::string& strText, long lngPos);
+    static void CleanNameString(std::string& strName);
+
+private:
+    // Where a scan goes on after a comment or instruction at lngStart.
+    static long ResumeAfter(int intResult, const KelElementIndex& objNodeIndex, long lngStart);
+
+    KelProcess*& m_ptrProcess;
+    int& m_intDepth;
+    bool m_blnElementAttributes;
+};
+
+} // namespace KEL

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kelbase/KelElement.h"
+#include "kelbase/KelXDLReader.h"
+#include "kelbase/KelXMLReader.h"
+#include "kelbase/KelXMLWriter.h"
+#include "kvtest/TempDir.h"
+
+using namespace KEL;
+
+namespace {
+
+int ReadXml(KelElement& objRoot, const std::string& strText)
+{
+    KelXMLReader objReader;
+    KelElementIndex objIndex;
+    return objReader.LoadXMLTree(&objRoot, strText, objIndex);
+}
+
+int ReadXdl(KelElement& objRoot, const std::string& strText)
+{
+    KelXDLReader objReader;
+    KelElementIndex objIndex;
+    return objReader.LoadXDLTree(&objRoot, strText, objIndex);
+}
+
+std::string AttrValue(KelElement* ptrElement, const char* szName)
+{
+    KelAttribute* ptrAttribute = ptrElement->GetAttribute(std::string(szName));
+    return ptrAttribute ? ptrAttribute->Get_strValue() : std::string("<missing>");
+}
+
+// Exposes the scanner functions.
+class ScannerProbe : public KelXMLReader {
+public:
+    using KelXMLReader::CleanNameString;
+    using KelXMLReader::FindNextNWSLChar;
+    using KelXMLReader::FindNextQuote;
+    using KelXMLReader::FindNextTagStart;
+    using KelXMLReader::FindNextWSChar;
+    using KelXMLReader::IsNodeComment;
+    using KelXMLReader::IsNodeElement;
+    using KelXMLReader::IsNodeProcess;
+};
+
+} // namespace
+
+TEST(ReaderScanners, FindAndTest)
+{
+    ScannerProbe objProbe;
+    const std::string strText = "  ?/x 'a\"<!--<?</b";
+    EXPECT_EQ(objProbe.FindNextWSChar(strText, 2), 5);
+    EXPECT_EQ(objProbe.FindNextNWSLChar(strText, 0), 4);
+    EXPECT_EQ(objProbe.FindNextQuote(strText, 0), 6);
+    EXPECT_EQ(objProbe.FindNextQuote(strText, 7), 8);
+    bool blnClosing = true;
+    EXPECT_EQ(objProbe.FindNextTagStart(strText, 0, blnClosing), 9);
+    EXPECT_FALSE(blnClosing);
+    EXPECT_EQ(objProbe.FindNextTagStart(strText, 14, blnClosing), 15);
+    EXPECT_TRUE(blnClosing);
+    EXPECT_EQ(objProbe.FindNextTagStart(strText, 16, blnClosing), -1);
+    EXPECT_FALSE(blnClosing);
+    EXPECT_EQ(objProbe.FindNextWSChar(strText, 100), -1);
+    EXPECT_TRUE(objProbe.IsNodeComment(strText, 9));
+    EXPECT_FALSE(objProbe.IsNodeComment(strText, 13));
+    EXPECT_TRUE(objProbe.IsNodeProcess(strText, 13));
+    EXPECT_FALSE(objProbe.IsNodeElement(strText, 9));
+    EXPECT_FALSE(objProbe.IsNodeElement(strText, 15));
+    EXPECT_FALSE(objProbe.IsNodeElement("<", 0));
+    EXPECT_TRUE(objProbe.IsNodeElement("<a", 0));
+    EXPECT_FALSE(objProbe.IsNodeElement("<a", -1));
+    std::string strName = " a = b=";
+    objProbe.CleanNameString(strName);
+    EXPECT_EQ(strName, "ab");
+}
+
+TEST(ReaderRules, WriterOutputReadsBack)
+{
+    KelElement objTree;
+    objTree.Set_strName("root");
+    KelAttribute* ptrAttribute = objTree.AddAttribute();
+    ptrAttribute->Set_strName("a");
+    ptrAttribute->Set_strValue("1");
+    KelElement* ptrParent = objTree.AddSubElement();
+    ptrParent->Set_strName("parent");
+    KelElement* ptrLeaf = ptrParent->AddSubElement();
+    ptrLeaf->Set_strName("leaf");
+    ptrLeaf->Set_strValue("x y");
+    std::string strText;
+    KelXMLWriter().SaveXMLTree(&objTree, strText, true);
+
+    KelElement objBack;
+    EXPECT_EQ(ReadXml(objBack, strText), 1);
+    EXPECT_EQ(objBack.Get_strName(), "root");
+    EXPECT_EQ(AttrValue(&objBack, "a"), "1");
+    ASSERT_EQ(objBack.CountSubElements(), 1);
+    KelElement* ptrParentBack = objBack.GetSubElement(0u);
+    EXPECT_EQ(ptrParentBack->Get_strName(), "parent");
+    // A parent's value is the text before its first child.
+    EXPECT_EQ(ptrParentBack->Get_strValue(), "\n      ");
+    ASSERT_EQ(ptrParentBack->CountSubElements(), 1);
+    EXPECT_EQ(ptrParentBack->GetSubElement(0u)->Get_strValue(), "x y");
+}
+
+TEST(ReaderRules, AttributesSelfClosingAndCloseTags)
+{
+    KelElement objA;
+    EXPECT_EQ(ReadXml(objA, "<a b = \"1\" c = \"\"></a>"), 1);
+    EXPECT_EQ(objA.Get_strName(), "a");
+    EXPECT_EQ(AttrValue(&objA, "b"), "1");
+    EXPECT_EQ(AttrValue(&objA, "c"), "");
+
+    KelXMLReader objReader;
+    KelElementIndex objIndex;
+    KelElement objSelf;
+    EXPECT_EQ(objReader.LoadXMLTree(&objSelf, std::string("<a/>"), objIndex), 1);
+    EXPECT_EQ(objSelf.Get_strName(), "a");
+    EXPECT_EQ(objSelf.Get_strValue(), "");
+    EXPECT_EQ(objSelf.CountSubElements(), 0);
+    EXPECT_EQ(objIndex.m_lngOpenTagEnd, 3);
+    EXPECT_EQ(objIndex.m_lngCloseTagStart, 3);
+    EXPECT_EQ(objIndex.m_lngCloseTagEnd, 3);
+
+    KelElement objWrongClose;
+    EXPECT_EQ(ReadXml(objWrongClose, "<a><b>x</b></c><d></d>"), 1);
+    EXPECT_EQ(objWrongClose.CountSubElements(), 1);
+    EXPECT_EQ(objWrongClose.GetSubElement(0u)->Get_strValue(), "x");
+
+    KelElement objXdl;
+    EXPECT_EQ(ReadXdl(objXdl, "<a b = \"1\">v</a>"), 1);
+    EXPECT_EQ(objXdl.Get_strValue(), "v");
+    EXPECT_EQ(objXdl.CountAttributes(), 0);
+
+    KelElement objTight;
+    EXPECT_EQ(ReadXml(objTight, "<a b=\"1\"></a>"), -1);
+    EXPECT_EQ(objTight.Get_strName(), "a");
+    EXPECT_EQ(objTight.CountAttributes(), 0);
+}
+
+TEST(ReaderRules, InstructionsAndComments)
+{
+    KelElement objRoot;
+    EXPECT_EQ(ReadXml(objRoot, "\n<?xml version = \"1.0\" ?>\n<root></root>"), 1);
+    EXPECT_EQ(objRoot.Get_strName(), "root");
+    ASSERT_EQ(objRoot.CountProcesses(), 1);
+    KelProcess* ptrProcess = objRoot.GetProcess(0u);
+    EXPECT_EQ(ptrProcess->Get_strName(), "xml");
+    ASSERT_EQ(ptrProcess->CountAttributes(), 1);
+    EXPECT_EQ(ptrProcess->GetAttribute(0u)->Get_strName(), "version");
+    EXPECT_EQ(ptrProcess->GetAttribute(0u)->Get_strValue(), "1.0");
+
+    KelElement objComments;
+    EXPECT_EQ(ReadXml(objComments, "<a><!--x--><!--xy--><b></b></a>"), 1);
+    ASSERT_EQ(objComments.CountComments(), 1);
+    EXPECT_EQ(objComments.GetComment(0u)->Get_strValue(), "xy");
+    EXPECT_EQ(objComments.CountSubElements(), 1);
+
+    // Markup that is no node is stepped over.
+    KelElement objSkipped;
+    EXPECT_EQ(ReadXml(objSkipped, "<!DOCTYPE a><a><![CDATA[z]]><b>1</b></a>"), 1);
+    EXPECT_EQ(objSkipped.Get_strName(), "a");
+    ASSERT_EQ(objSkipped.CountSubElements(), 1);
+    EXPECT_EQ(objSkipped.GetSubElement(0u)->Get_strName(), "b");
+}
+
+TEST(ReaderRules, TextWithoutElementsAndUnclosedElements)
+{
+    KelElement objNone;
+    EXPECT_EQ(ReadXml(objNone, "no markup"), -1);
+    KelElement objEmpty;
+    EXPECT_EQ(ReadXml(objEmpty, ""), 0);
+    KelElementIndex objIndex;
+    EXPECT_EQ(KelXMLReader().LoadXMLElement(nullptr, "<a></a>", objIndex), 0);
+
+    KelElement objOpen;
+    EXPECT_EQ(ReadXml(objOpen, "<a>text"), 1);
+    EXPECT_EQ(objOpen.Get_strName(), "a");
+    EXPECT_EQ(objOpen.Get_strValue(), "text");
+
+    KelElement objValues;
+    EXPECT_EQ(ReadXml(objValues, "<a>x=y &lt;</a>"), 1);
+    EXPECT_EQ(objValues.Get_strValue(), "x&eq;y &lt;");
+}
+
+TEST(ReaderRules, RootIsNotClearedFirst)
+{
+    KelElement objRoot;
+    objRoot.Set_strName("old");
+    objRoot.AddSubElement()->Set_strName("kept");
+    EXPECT_EQ(ReadXml(objRoot, "<new><b></b></new>"), 1);
+    EXPECT_EQ(objRoot.Get_strName(), "new");
+    ASSERT_EQ(objRoot.CountSubElements(), 2);
+    EXPECT_EQ(objRoot.GetSubElement(0u)->Get_strName(), "kept");
+}
+
+// A child whose open tag has no '>' once made the scan start over.
+TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
+{
+    const std::pair<const char*, int> arrCases[] = {
+        {"<a", -1},          {"<a><b", 1}, {"<a><b><c", 1}, {"<a>x<b y", 1},
+        {"<a><b>1</b><c", 1}, {"<a></", 1}, {"<a><!--x", 1}, {"<a><?p", 1},
+    };
+    for (const auto& [szText, intExpected] : arrCases) {
+        KelElement objRoot;
+        EXPECT_EQ(ReadXml(objRoot, szText), intExpected) << szText;
+        EXPECT_LE(objRoot.CountSubElements(), 2) << szText;
+    }
+    KelElement objRoot;
+    ReadXml(objRoot, "<a><b");
+    ASSERT_EQ(objRoot.CountSubElements(), 1);
+    EXPECT_EQ(objRoot.GetSubElement(0u)->CountSubElements(), 0);
+}
+
+// Unclosed children used to be read again by every ancestor.
+TEST(ReaderMalformed, UnclosedNestingIsReadOnce)
+{
+    std::string strText;
+    for (int i = 0; i < 40; ++i)
+        strText += "<e>";
+    KelElement objRoot;
+    EXPECT_EQ(ReadXml(objRoot, strText), 1);
+    int intDepth = 0;
+    for (KelElement* ptrElement = &objRoot; ptrElement->CountSubElements() > 0; ptrElement = ptrElement->GetSubElement(0u)) {
+        EXPECT_EQ(ptrElement->CountSubElements(), 1);
+        ++intDepth;
+    }
+    EXPECT_EQ(intDepth, 39);
+}
+
+TEST(ReaderMalformed, NestingDepthIsCapped)
+{
+    std::string strText;
+    for (int i = 0; i < 1000; ++i)
+        strText += "<e>";
+    for (int i = 0; i < 1000; ++i)
+        strText += "</e>";
+    KelElement objRoot;
+    // Failures below the root do not reach the result.
+    EXPECT_EQ(ReadXml(objRoot, strText), 1);
+    int intDepth = 0;
+    for (KelElement* ptrElement = &objRoot; ptrElement->CountSubElements() > 0; ptrElement = ptrElement->GetSubElement(0u))
+        ++intDepth;
+    EXPECT_EQ(intDepth, 256);
+    // The reader is usable again afterwards.
+    KelXMLReader objReader;
+    KelElementIndex objIndex;
+    KelElement objSecond;
+    objReader.LoadXMLTree(&objSecond, strText, objIndex);
+    KelElementIndex objFresh;
+    KelElement objThird;
+    EXPECT_EQ(objReader.LoadXMLTree(&objThird, std::string("<a><b></b></a>"), objFresh), 1);
+    EXPECT_EQ(objThird.CountSubElements(), 1);
+}
+
+TEST(ReaderStreams, FailedStreamEmptyTextAndFiles)
+{
+    kvtest::TempDir objDir(true);
+    KelXMLReader objReader;
+    KelElement objRoot;
+    std::ifstream objMissing("does-not-exist.xml");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(objReader.LoadXMLTree(&objRoot, objMissing), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "While opening a file an error is encountered\n");
+
+    std::istringstream objEmpty("");
+    EXPECT_EQ(objReader.LoadXMLTree(&objRoot, objEmpty), 0);
+
+    std::istringstream objNoMarkup("text");
+    EXPECT_EQ(objReader.LoadXMLTree(&objRoot, objNoMarkup), -1);
+
+    {
+        std::ofstream objOut("tree.xdl");
+        objOut << "<a b = \"1\"><c>2</c></a>";
+    }
+    std::ifstream objFile("tree.xdl");
+    KelXDLReader objXdl;
+    EXPECT_EQ(objXdl.LoadXDLTree(&objRoot, objFile), 1);
+    EXPECT_EQ(objRoot.Get_strName(), "a");
+    EXPECT_EQ(objRoot.CountAttributes(), 0);
+    ASSERT_EQ(objRoot.CountSubElements(), 1);
+    EXPECT_EQ(objRoot.GetSubElement(0u)->Get_strValue(), "2");
+
+    std::istringstream objText("<a></a>");
+    EXPECT_EQ(objXdl.LoadXDLTree(nullptr, objText), 0);
+}
