@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+
+#include "kelbase/KelGUID128.h"
+#include "kelbase/KelThreadData.h"
+
+namespace KEL {
+
+// The framework's one lock: a one-byte flag taken by atomic exchange, with
+// an owner identifier; only unlock with the same identifier (or forceUnlock
+// with the key) releases it. Not re-entrant. Waiting spins and never sleeps.
+class KelSpinLock {
+public:
+    KelSpinLock();
+    explicit KelSpinLock(const KelGUID128& objKey);
+    // A copy of a held lock is held by the same owner. Not while another
+    // thread uses the source.
+    KelSpinLock(const KelSpinLock& objSrc);
+    KelSpinLock& operator=(const KelSpinLock& objSrc);
+    ~KelSpinLock();
+
+    void lock(const KelGUID128& objOwner);
+    void unlock(const KelGUID128& objOwner);
+    void forceUnlock(const KelGUID128& objKey);
+
+    bool isLocked() const { return m_blnFlag.load(std::memory_order_acquire); }
+    const KelThreadData& Get_objOwner() const { return m_objOwner; }
+    const KelGUID128& Get_objKey() const { return m_objKey; }
+
+private:
+    void release();
+
+    std::atomic<bool> m_blnFlag;
+    KelThreadData m_objOwner;
+    KelGUID128 m_objKey;
+};
+
+} // namespace KEL

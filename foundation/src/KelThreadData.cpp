@@ -1,0 +1,25 @@
+#include "kelbase/KelThreadData.h"
+
+namespace KEL {
+
+KelThreadData::KelThreadData()
+    : m_hThread(nullptr), m_uintThreadID(0), m_objState(ThreadStopped), m_objPriority(NormalPriority)
+{
+    clear();
+    m_objID.newID();
+}
+
+KelThreadData::~KelThreadData()
+{
+    m_objID.setNull();
+}
+
+void KelThreadData::clear()
+{
+    m_objID.setNull();
+    m_hThread = nullptr;
+    m_uintThreadID = 0;
+    m_objState = ThreadStopped;
+}
+
+} // namespace KEL
