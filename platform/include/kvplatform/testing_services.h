@@ -3,6 +3,9 @@
 // injected failures and a frozen tick count.
 
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kvplatform/types.h"
 
@@ -29,5 +32,37 @@ void FailOpenClipboard(int count);
 // The next count calls of GetClipboardData find no data (NULL), whatever
 // IsClipboardFormatAvailable says.
 void FailGetClipboardData(int count);
+
+// ---- file dialogs and message boxes ----
+
+// What GetOpenFileNameA / GetSaveFileNameA were asked.
+struct FileDialogRecord {
+  bool save;
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> filters;  // (name, patterns)
+  std::string filterBlock;  // the lpstrFilter bytes up to and including the closing NULs
+  DWORD filterIndex;
+  DWORD flags;
+  DWORD structSize;
+  DWORD maxFile;
+  std::string initialDir;
+};
+
+struct MessageBoxRecord {
+  std::string text;
+  std::string caption;
+  unsigned type;
+};
+
+// The next file dialog chooses path (or is cancelled), on either display.
+void QueueFileDialogAnswer(const std::string& path);
+void QueueFileDialogCancel();
+// Every file dialog since the last call, oldest first.
+std::vector<FileDialogRecord> TakeFileDialogRecords();
+// The next message box returns answer (IDOK, IDYES ...) without showing.
+void QueueMessageBoxAnswer(int answer);
+std::vector<MessageBoxRecord> TakeMessageBoxes();
+// Drops queued answers and records.
+void ClearDialogScript();
 
 }  // namespace kvp::testing
