@@ -85,7 +85,8 @@ double factorial(int intN)
     if (intN < 0)
         return 0.0;
     double dblResult = 1.0;
-    for (int i = intN; i > 1; --i)
+    // Past 170! the product is infinite: stop there.
+    for (int i = intN; i > 1 && std::isfinite(dblResult); --i)
         dblResult *= i;
     return dblResult;
 }
