@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,24 @@ struct DesignMetrics {
   bool trueType = false;
 };
 
+// The average width as OS/2 tables up to version 2 define it: lower-case
+// letters and space weighted by their frequency in English text. Arial's
+// table carries this value and Windows reports it; Liberation Sans's table
+// uses the later all-glyph average, so it is recomputed from the advances
+// (which equal Arial's). 0 when a letter is missing.
+int WeightedAverageWidth(FT_Face ft) {
+  static constexpr int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                       56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  long sum = 0;
+  for (int i = 0; i < 27; ++i) {
+    const FT_UInt glyph = FT_Get_Char_Index(ft, i < 26 ? 'a' + i : ' ');
+    FT_Fixed advance = 0;
+    if (glyph == 0 || FT_Get_Advance(ft, glyph, FT_LOAD_NO_SCALE, &advance) != 0) return 0;
+    sum += kWeights[i] * advance;
+  }
+  return static_cast<int>(sum / 1000);
+}
+
 bool ReadDesign(cairo_font_face_t* face, DesignMetrics* out) {
   cairo_scaled_font_t* probe = ScaledFor(face, 16);
   FT_Face ft = cairo_ft_scaled_font_lock_face(probe);
@@ -125,6 +144,7 @@ bool ReadDesign(cairo_font_face_t* face, DesignMetrics* out) {
         out->family = os2->panose[1] >= 11 && os2->panose[1] <= 13 ? FF_SWISS : FF_ROMAN;
     }
   }
+  if (int weighted = WeightedAverageWidth(ft)) out->avgWidth = weighted;
   cairo_ft_scaled_font_unlock_face(probe);
   cairo_scaled_font_destroy(probe);
   if (out->family == FF_DONTCARE && out->fixedPitch) out->family = FF_MODERN;
