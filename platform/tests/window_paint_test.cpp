@@ -88,13 +88,22 @@ TEST_F(Painting, ValidateRectClearsWhatItCoversAndPaintWaitsForPostedMessages) {
 
 TEST_F(Painting, UpdateWindowFromAnotherThreadPaintsOnTheOwnerAndReturnsAfterwards) {
   UiThread ui("Paint", 0, 0, 50, 50);
-  ui.Run([&] { ShowWindow(ui.hwnd(), SW_SHOW); });  // invalid now, no paint retrieved yet
-  ASSERT_TRUE(UpdateWindow(ui.hwnd()));
-  auto paints = Log::Get().Of(ui.hwnd(), WM_PAINT, false);
+  // A second window of the thread: its loop retrieves only the first one's
+  // messages, so only UpdateWindow can paint this one.
+  HWND second = nullptr;
+  ui.Run([&] {
+    second = MakeWindow("Paint", 0, 0, 20, 20);
+    ShowWindow(second, SW_SHOW);
+  });
+  ASSERT_TRUE(UpdateWindow(second));
+  auto paints = Log::Get().Of(second, WM_PAINT, false);
   ASSERT_EQ(paints.size(), 1u);
   EXPECT_EQ(paints[0].thread, ui.threadId());
-  ASSERT_TRUE(UpdateWindow(ui.hwnd()));  // valid now: nothing sent
-  EXPECT_EQ(Log::Get().Of(ui.hwnd(), WM_PAINT, false).size(), 1u);
+  RECT update;
+  EXPECT_FALSE(GetUpdateRect(second, &update, FALSE));
+  ASSERT_TRUE(UpdateWindow(second));  // valid now: nothing sent
+  EXPECT_EQ(Log::Get().Of(second, WM_PAINT, false).size(), 1u);
+  EXPECT_TRUE(Log::Get().Of(second, WM_PAINT, true).empty());
 }
 
 TEST_F(Painting, BeginPaintGivesTheWindowsOwnDCEveryTimeAndNests) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +28,7 @@ struct Seen {
   LPARAM lParam;
   DWORD thread;
   bool retrieved;  // returned by GetMessageA (else: reached the procedure)
+  SHORT control;   // GetAsyncKeyState(VK_CONTROL) at that moment
 };
 
 class Log {
@@ -44,6 +46,15 @@ class Log {
     std::vector<Seen> out;
     for (const Seen& s : m_seen)
       if (s.hwnd == hwnd && s.message == message && s.retrieved == retrieved) out.push_back(s);
+    return out;
+  }
+  // Messages GetMessageA returned for the window, in order, among the given ones.
+  std::vector<UINT> Retrieved(HWND hwnd, const std::vector<UINT>& among) {
+    std::lock_guard<std::mutex> guard(m_mutex);
+    std::vector<UINT> out;
+    for (const Seen& s : m_seen)
+      if (s.hwnd == hwnd && s.retrieved && std::find(among.begin(), among.end(), s.message) != among.end())
+        out.push_back(s.message);
     return out;
   }
   std::vector<UINT> ProcMessages(HWND hwnd) {
@@ -68,7 +79,7 @@ constexpr UINT kQuit = WM_APP + 1;     // the procedure calls PostQuitMessage
 constexpr UINT kRun = WM_APP + 2;      // lParam: std::function<void()>* to run on the window's thread
 
 inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Log::Get().Add({hwnd, message, wParam, lParam, GetCurrentThreadId(), false});
+  Log::Get().Add({hwnd, message, wParam, lParam, GetCurrentThreadId(), false, GetAsyncKeyState(VK_CONTROL)});
   switch (message) {
     case kQuit:
       PostQuitMessage(static_cast<int>(wParam));
@@ -117,7 +128,8 @@ class UiThread {
       MSG msg;
       BOOL result;
       while ((result = GetMessageA(&msg, hwnd, 0, 0)) > 0) {
-        Log::Get().Add({msg.hwnd, msg.message, msg.wParam, msg.lParam, GetCurrentThreadId(), true});
+        Log::Get().Add({msg.hwnd, msg.message, msg.wParam, msg.lParam, GetCurrentThreadId(), true,
+                        GetAsyncKeyState(VK_CONTROL)});
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
       }
@@ -153,6 +165,16 @@ class UiThread {
   std::atomic<bool> m_done{false};
   std::atomic<BOOL> m_result{1};
 };
+
+// Waits for the window's thread to go idle and for a condition, at most a few seconds.
+inline bool Eventually(HWND hwnd, const std::function<bool()>& condition) {
+  for (int i = 0; i < 300; ++i) {
+    kvp::testing::WaitForIdle(hwnd, 1000);
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
 
 // Every window test runs on the headless display.
 class HeadlessTest : public ::testing::Test {

@@ -14,15 +14,16 @@ bool UseHeadlessDisplay();
 // True when windows are real X11 windows.
 bool UsingX11Display();
 
-// Mouse input as the display delivers it, at a screen point: posted to the
-// capture window, else to the window where a still-held button was pressed,
-// else to the topmost visible window under the point, with Windows' packing
-// (client coordinates in lParam; screen coordinates and the delta for
-// WM_MOUSEWHEEL). Moves the cursor and sets the button state first. Injected
-// presses are delivered as given (no double-click synthesis). FALSE when no
-// window takes it.
+// Mouse input at a screen point. On the X11 display it goes through the server
+// (XTest) and arrives as real input does. On the headless display it is posted
+// to the capture window, else to the window where a still-held button was
+// pressed, else to the topmost visible window under the point, with Windows'
+// packing (client coordinates in lParam; screen coordinates and the delta for
+// WM_MOUSEWHEEL), after moving the cursor and setting the button state; presses
+// are delivered as given (no double-click synthesis). FALSE when no window takes it.
 BOOL InjectMouse(UINT message, int screenX, int screenY, int wheelDelta = 0);
-// WM_KEYDOWN/WM_KEYUP of a virtual key to the focus window; sets the key state first.
+// WM_KEYDOWN/WM_KEYUP of a virtual key: through the server on X11, else posted to
+// the focus window after setting the key state.
 BOOL InjectKey(UINT message, int vk);
 // The state GetAsyncKeyState reports, without any message.
 void SetKeyState(int vk, bool down);
@@ -31,8 +32,8 @@ void SetCursorPosition(int x, int y);
 void ResetInput();
 
 // Waits until the window's thread has handled everything queued before the call,
-// paints included (it is idle in GetMessageA/PeekMessageA); FALSE on time-out or
-// when the thread ended first.
+// input the X server sent and paints included (it is idle in GetMessageA or
+// PeekMessageA); FALSE on time-out or when the thread ended first.
 BOOL WaitForIdle(HWND hwnd, DWORD timeoutMs = 5000);
 
 // The window's backing surface as 0x00RRGGBB words, row by row.
@@ -40,6 +41,11 @@ BOOL ReadWindowPixels(HWND hwnd, std::vector<uint32_t>* pixels, int* width, int*
 // COLORREF of one client pixel; 0xFFFFFFFF outside the window or for a stale handle.
 COLORREF WindowPixel(HWND hwnd, int x, int y);
 BOOL SaveWindowPng(HWND hwnd, const char* path);
+// What the display shows of the window (X11: read back from the server); FALSE
+// on the headless display, which shows nothing.
+BOOL ReadShownPixels(HWND hwnd, std::vector<uint32_t>* pixels, int* width, int* height);
+// What a window manager's close box does (X11: WM_DELETE_WINDOW; headless: WM_CLOSE posted).
+BOOL PressCloseBox(HWND hwnd);
 
 struct CaretState {
   HWND hwnd = nullptr;  // null: no caret

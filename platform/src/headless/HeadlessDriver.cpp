@@ -4,6 +4,7 @@
 #include "window/DisplayDriver.h"
 #include "window/InputState.h"
 #include "window/Window.h"
+#include "window/WindowCore.h"
 
 namespace kvp {
 
@@ -27,6 +28,11 @@ class HeadlessDriver : public DisplayDriver {
     return true;
   }
   void WarpCursor(int, int) override {}
+  bool FakeMouse(UINT, int, int, int) override { return false; }
+  bool FakeKey(int, bool) override { return false; }
+  bool SyncWindow(Window&, DWORD) override { return true; }
+  bool ReadShown(Window&, std::vector<uint32_t>*, int*, int*) override { return false; }
+  bool RequestClose(Window& window) override { return PostToWindow(window.hwnd, WM_CLOSE, 0, 0); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kvplatform/types.h"
 
@@ -30,9 +31,9 @@ class DisplayDriver {
   virtual bool IsX11() const = 0;
   virtual std::string DisplayName() const = 0;
 
-  // On the owner thread, before the window is visible to other threads.
+  // These run with the window's lock held; CreateNative on the owner thread,
+  // Present on any thread.
   virtual void CreateNative(Window& window) = 0;
-  // The rest run with the window's lock held. Present may run on any thread.
   virtual void DestroyNative(Window& window) = 0;
   virtual void ShowNative(Window& window, bool show) = 0;
   virtual void MoveResizeNative(Window& window) = 0;
@@ -46,6 +47,17 @@ class DisplayDriver {
 
   virtual bool QueryCursor(POINT* point) = 0;
   virtual void WarpCursor(int x, int y) = 0;
+
+  // Test support: input through the display server, where there is one (false: none).
+  virtual bool FakeMouse(UINT message, int x, int y, int wheelDelta) = 0;
+  virtual bool FakeKey(int vk, bool down) = 0;
+  // Returns once the owner thread has read every event the server sent the window
+  // before the call. Without the window's lock.
+  virtual bool SyncWindow(Window& window, DWORD timeoutMs) = 0;
+  // The pixels the display shows for the window (0x00RRGGBB, row by row).
+  virtual bool ReadShown(Window& window, std::vector<uint32_t>* pixels, int* width, int* height) = 0;
+  // What the window manager's close box does.
+  virtual bool RequestClose(Window& window) = 0;
 };
 
 // The driver of this process, chosen on first use (headless when forced, when

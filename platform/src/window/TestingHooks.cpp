@@ -60,6 +60,7 @@ bool UseHeadlessDisplay() { return ForceHeadless(); }
 bool UsingX11Display() { return Driver().IsX11(); }
 
 BOOL InjectMouse(UINT message, int screenX, int screenY, int wheelDelta) {
+  if (Driver().FakeMouse(message, screenX, screenY, wheelDelta)) return TRUE;
   StoreCursor(screenX, screenY);
   HWND target;
   {
@@ -83,6 +84,7 @@ BOOL InjectMouse(UINT message, int screenX, int screenY, int wheelDelta) {
 
 BOOL InjectKey(UINT message, int vk) {
   bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (Driver().FakeKey(vk, down)) return TRUE;
   bool wasDown = KeyDown(vk);
   SetKeyDown(vk, down);
   HWND target = FocusWindow();
@@ -105,7 +107,7 @@ void ResetInput() {
 
 BOOL WaitForIdle(HWND hwnd, DWORD timeoutMs) {
   auto window = hwnd ? FindWindow(hwnd) : nullptr;
-  if (!window) return FALSE;
+  if (!window || !Driver().SyncWindow(*window, timeoutMs)) return FALSE;
   auto barrier = std::make_shared<Barrier>();
   barrier->hwnd = hwnd;
   if (!window->queue->AddBarrier(barrier)) return FALSE;
@@ -149,6 +151,24 @@ BOOL SaveWindowPng(HWND hwnd, const char* path) {
   if (window->destroyed || !window->surface) return FALSE;
   cairo_surface_flush(window->surface);
   return cairo_surface_write_to_png(window->surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+BOOL ReadShownPixels(HWND hwnd, std::vector<uint32_t>* pixels, int* width, int* height) {
+  auto window = hwnd ? FindWindow(hwnd) : nullptr;
+  if (!window || !pixels) return FALSE;
+  int w = 0, h = 0;
+  std::lock_guard<std::recursive_mutex> guard(window->mutex);
+  if (window->destroyed || !Driver().ReadShown(*window, pixels, &w, &h)) return FALSE;
+  if (width) *width = w;
+  if (height) *height = h;
+  return TRUE;
+}
+
+BOOL PressCloseBox(HWND hwnd) {
+  auto window = hwnd ? FindWindow(hwnd) : nullptr;
+  if (!window) return FALSE;
+  std::lock_guard<std::recursive_mutex> guard(window->mutex);
+  return !window->destroyed && Driver().RequestClose(*window);
 }
 
 CaretState WindowThreadCaret(HWND hwnd) {

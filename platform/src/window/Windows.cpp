@@ -140,8 +140,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   window->exStyle = exStyle;
   window->rect = RECT{x, y, x + width, y + height};
   ResizeSurface(*window, width, height);
-  Driver().CreateNative(*window);
   HWND hwnd = InsertWindow(window);
+  {
+    std::lock_guard<std::recursive_mutex> guard(window->mutex);
+    Driver().CreateNative(*window);
+  }
   window->queue->AddWindow(hwnd);
 
   CREATESTRUCTA cs{param,  instance, menu, parent, height, width, y, x, static_cast<LONG>(style), windowName,

@@ -6,9 +6,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <chrono>
+#include <thread>
 #include <map>
 #include <mutex>
 
@@ -38,6 +43,7 @@ struct X11Window : DriverWindow {
   ::Window xid = 0;
   GC gc = nullptr;
   bool reparented = false;  // a window manager framed it: ConfigureNotify positions are relative
+  std::atomic<long> syncSeen{0};  // the last sync token the owner thread read
 };
 
 X11Window* Native(Window& window) { return static_cast<X11Window*>(window.native.get()); }
@@ -51,6 +57,7 @@ class X11Connection : public DriverThread {
     m_pid = XInternAtom(display, "_NET_WM_PID", False);
     m_netName = XInternAtom(display, "_NET_WM_NAME", False);
     m_utf8 = XInternAtom(display, "UTF8_STRING", False);
+    m_sync = XInternAtom(display, "_KV_SYNC", False);
     XkbSetDetectableAutoRepeat(display, True, nullptr);
   }
   ~X11Connection() override { XCloseDisplay(m_display); }
@@ -127,8 +134,12 @@ class X11Connection : public DriverThread {
       }
       case ClientMessage:
         if (event.xclient.message_type == m_protocols &&
-            static_cast<Atom>(event.xclient.data.l[0]) == m_deleteWindow)
+            static_cast<Atom>(event.xclient.data.l[0]) == m_deleteWindow) {
           PostToWindow(window->hwnd, WM_CLOSE, 0, 0);
+        } else if (event.xclient.message_type == m_sync) {
+          std::lock_guard<std::recursive_mutex> guard(window->mutex);
+          if (auto* native = Native(*window)) native->syncSeen = event.xclient.data.l[0];
+        }
         break;
       case KeyPress:
       case KeyRelease:
@@ -232,12 +243,16 @@ class X11Connection : public DriverThread {
   Display* m_display;
   std::map<::Window, HWND> m_windows;
   DoubleClick m_clicks;
-  Atom m_protocols, m_deleteWindow, m_frames, m_pid, m_netName, m_utf8;
+  Atom m_protocols, m_deleteWindow, m_frames, m_pid, m_netName, m_utf8, m_sync;
 };
 
 class X11Driver : public DisplayDriver {
  public:
-  X11Driver(std::string name, Display* service) : m_name(std::move(name)), m_service(service) {}
+  X11Driver(std::string name, Display* service) : m_name(std::move(name)), m_service(service) {
+    m_sync = XInternAtom(service, "_KV_SYNC", False);
+    m_protocols = XInternAtom(service, "WM_PROTOCOLS", False);
+    m_deleteWindow = XInternAtom(service, "WM_DELETE_WINDOW", False);
+  }
 
   bool IsX11() const override { return true; }
   std::string DisplayName() const override { return m_name; }
@@ -374,8 +389,109 @@ class X11Driver : public DisplayDriver {
     XFlush(m_service);
   }
 
+  bool FakeMouse(UINT message, int x, int y, int wheelDelta) override {
+    std::lock_guard<std::mutex> guard(m_serviceMutex);
+    XTestFakeMotionEvent(m_service, -1, x, y, CurrentTime);
+    auto click = [&](unsigned int button, Bool press) { XTestFakeButtonEvent(m_service, button, press, CurrentTime); };
+    switch (message) {
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+        click(1, message == WM_LBUTTONDOWN);
+        break;
+      case WM_MBUTTONDOWN:
+      case WM_MBUTTONUP:
+        click(2, message == WM_MBUTTONDOWN);
+        break;
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+        click(3, message == WM_RBUTTONDOWN);
+        break;
+      case WM_MOUSEWHEEL:
+        for (int notch = 0; notch < std::abs(wheelDelta) / WHEEL_DELTA; ++notch) {
+          click(wheelDelta > 0 ? 4 : 5, True);
+          click(wheelDelta > 0 ? 4 : 5, False);
+        }
+        break;
+      default:
+        break;
+    }
+    XSync(m_service, False);
+    return true;
+  }
+
+  bool FakeKey(int vk, bool down) override {
+    std::lock_guard<std::mutex> guard(m_serviceMutex);
+    KeyCode code = XKeysymToKeycode(m_service, VkToKeysym(vk));
+    if (!code) return false;
+    XTestFakeKeyEvent(m_service, code, down, CurrentTime);
+    XSync(m_service, False);
+    return true;
+  }
+
+  // A client message goes to the window's own connection after every event the
+  // server queued for it before; its token tells when the owner has read them.
+  bool SyncWindow(Window& window, DWORD timeoutMs) override {
+    ::Window xid;
+    {
+      std::lock_guard<std::recursive_mutex> guard(window.mutex);
+      auto* native = Native(window);
+      if (window.destroyed || !native) return !window.destroyed;
+      xid = native->xid;
+    }
+    long token = ++m_syncToken;
+    SendClient(xid, m_sync, token);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      {
+        std::lock_guard<std::recursive_mutex> guard(window.mutex);
+        if (window.destroyed) return false;
+        if (Native(window)->syncSeen >= token) return true;
+      }
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  bool ReadShown(Window& window, std::vector<uint32_t>* pixels, int* width, int* height) override {
+    auto* native = Native(window);
+    if (!native) return false;
+    int w = std::max(window.Width(), 1), h = std::max(window.Height(), 1);
+    std::lock_guard<std::mutex> guard(m_serviceMutex);
+    XImage* image = XGetImage(m_service, native->xid, 0, 0, w, h, AllPlanes, ZPixmap);
+    if (!image) return false;
+    pixels->resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) (*pixels)[static_cast<size_t>(y) * w + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+    XDestroyImage(image);
+    *width = w;
+    *height = h;
+    return true;
+  }
+
+  bool RequestClose(Window& window) override {
+    auto* native = Native(window);
+    if (!native) return false;
+    SendClient(native->xid, m_protocols, static_cast<long>(m_deleteWindow));
+    return true;
+  }
+
  private:
+  void SendClient(::Window xid, Atom type, long value) {
+    std::lock_guard<std::mutex> guard(m_serviceMutex);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = xid;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = value;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_service, xid, False, NoEventMask, &event);
+    XSync(m_service, False);
+  }
+
   std::string m_name;
+  std::atomic<long> m_syncToken{0};
+  Atom m_sync, m_protocols, m_deleteWindow;
   std::mutex m_serviceMutex;
   Display* m_service;  // for queries that belong to no window; kept for the process's life
 };

@@ -58,6 +58,33 @@ int KeysymToVk(unsigned long keysym) {
   return 0;
 }
 
+unsigned long VkToKeysym(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return XK_a + (vk - 'A');
+  if (vk >= '0' && vk <= '9') return XK_0 + (vk - '0');
+  if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return XK_KP_0 + (vk - VK_NUMPAD0);
+  if (vk >= VK_F1 && vk <= VK_F1 + 23) return XK_F1 + (vk - VK_F1);
+  switch (vk) {
+    case VK_SHIFT:
+    case VK_LSHIFT:
+      return XK_Shift_L;
+    case VK_RSHIFT:
+      return XK_Shift_R;
+    case VK_CONTROL:
+    case VK_LCONTROL:
+      return XK_Control_L;
+    case VK_RCONTROL:
+      return XK_Control_R;
+    case VK_MENU:
+    case VK_LMENU:
+      return XK_Alt_L;
+    default:
+      break;
+  }
+  for (const KeyRow& row : kKeys)
+    if (row.vk == vk) return row.keysym;
+  return 0;
+}
+
 int KeysymToSideVk(unsigned long keysym) {
   switch (keysym) {
     case XK_Shift_L:

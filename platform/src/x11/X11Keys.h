@@ -8,6 +8,8 @@ namespace kvp {
 int KeysymToVk(unsigned long keysym);
 // The side-specific key of a modifier keysym (VK_LSHIFT …), else 0.
 int KeysymToSideVk(unsigned long keysym);
+// A keysym that types the virtual key (the reverse of KeysymToVk); 0 for none.
+unsigned long VkToKeysym(int vk);
 // True for the keypad keysyms whose meaning Num Lock switches.
 bool IsKeypadKeysym(unsigned long keysym);
 
