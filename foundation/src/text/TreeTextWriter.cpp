@@ -2,21 +2,11 @@
 
 namespace KEL {
 
+// With the root at level 0 the element's own update numbers the rest.
 int TreeTextWriter::UpdateIndexes(KelElement* ptrRoot)
 {
     ptrRoot->Set_intLevel(0);
-    for (unsigned int i = 0; i < static_cast<unsigned int>(ptrRoot->CountAttributes()); ++i) {
-        KelAttribute* ptrAttribute = ptrRoot->GetAttribute(i);
-        ptrAttribute->Set_intLevel(0);
-        ptrAttribute->Set_intRow(static_cast<long>(i));
-    }
-    for (unsigned int i = 0; i < static_cast<unsigned int>(ptrRoot->CountSubElements()); ++i) {
-        KelElement* ptrSub = ptrRoot->GetSubElement(i);
-        ptrSub->Set_intLevel(1);
-        ptrSub->Set_intRow(static_cast<long>(i));
-        ptrSub->UpdateIndexes();
-    }
-    return 1;
+    return ptrRoot->UpdateIndexes();
 }
 
 bool TreeTextWriter::IsAllWhiteSpace(const std::string& strText)
