@@ -5,6 +5,7 @@
 #include "kelbase/Kel2DIndex.h"
 #include "kelbase/KelBase.h"
 #include "kelbase/KelElementVal.h"
+#include "kelbase/KelGUID128.h"
 
 // An object tree with every scalar type, an enumeration, a text and nested
 // objects, saved the way every persistent class saves itself.
@@ -66,6 +67,7 @@ public:
         intResult = KEL::CombineResult(intResult, fnStep("m_dblRatio", m_dblRatio));
         intResult = KEL::CombineResult(intResult, fnStep("m_objMode", m_objMode));
         intResult = KEL::CombineResult(intResult, fnStep("m_strText", m_strText));
+        intResult = KEL::CombineResult(intResult, fnStep("m_objGUID", m_objGUID));
         intResult = KEL::CombineResult(intResult, fnStep("m_objInner", m_objInner));
         return intResult;
     }
@@ -106,6 +108,7 @@ public:
         m_dblRatio = -1234567.125;
         m_objMode = Mode::Fast;
         m_strText = "a&b <c> \"d\" 'e' = f";
+        m_objGUID = KEL::KelGUID128(0xDEADBEEFu, 1u, 0x80000000u, 0x0BADF00Du);
         m_objInner.m_lngCount = 42;
         m_objInner.m_strLabel = "inner=label";
         m_objInner.m_objPos.m_lngX = 3;
@@ -125,6 +128,7 @@ public:
     double m_dblRatio = 0;
     Mode m_objMode = Mode::Off;
     std::string m_strText;
+    KEL::KelGUID128 m_objGUID;
     Inner m_objInner;
 };
 

@@ -524,3 +524,22 @@ TEST(MemberResults, AFailedStepMakesTheWholeResultFailure)
     EXPECT_EQ(objHolder.Load(&objElement, "h"), -1);
     EXPECT_EQ(objHolder.m_lngValue, 6);
 }
+
+TEST(ElementVal, IdentifierRowStoresTheTextForm)
+{
+    KelGUID128 objId(0x01234567u, 0x89ABCDEFu, 0x0000000Fu, 0xFEDCBA98u);
+    KelElement objParent;
+    EXPECT_EQ(SetElementVal(&objParent, "m_objGUID", objId, true), 1);
+    KelElement* ptrSub = objParent.GetSubElement(std::string("m_objGUID"));
+    ASSERT_NE(ptrSub, nullptr);
+    EXPECT_EQ(Attr(ptrSub, "T"), "KelGUID128");
+    EXPECT_EQ(Attr(ptrSub, "BT"), "KEL_GUID128");
+    EXPECT_EQ(ptrSub->Get_strValue(), objId.toStdString());
+    EXPECT_EQ(ptrSub->Get_strValue().size(), 35u);
+    KelGUID128 objBack;
+    EXPECT_EQ(GetElementVal(&objParent, "m_objGUID", objBack), 1);
+    EXPECT_TRUE(objBack == objId);
+    KelGUID128 objUntouched(1u, 2u, 3u, 4u);
+    EXPECT_EQ(GetElementVal(&objParent, "absent", objUntouched), 0);
+    EXPECT_TRUE(objUntouched == KelGUID128(1u, 2u, 3u, 4u));
+}

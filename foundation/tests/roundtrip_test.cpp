@@ -28,6 +28,7 @@ void ExpectSameValues(const Sample& objA, const Sample& objB)
     EXPECT_EQ(objA.m_dblRatio, objB.m_dblRatio);
     EXPECT_EQ(objA.m_objMode, objB.m_objMode);
     EXPECT_EQ(objA.m_strText, objB.m_strText);
+    EXPECT_TRUE(objA.m_objGUID == objB.m_objGUID);
     EXPECT_EQ(objA.m_objInner.m_lngCount, objB.m_objInner.m_lngCount);
     EXPECT_EQ(objA.m_objInner.m_strLabel, objB.m_objInner.m_strLabel);
     EXPECT_TRUE(objA.m_objInner.m_objPos == objB.m_objInner.m_objPos);
@@ -110,6 +111,9 @@ TEST(RoundTripText, SavedTreeAsWritten)
     EXPECT_NE(strText.find("<m_objMode T = \"KelString\" BT = \"KEL_ENUM\">Fast</m_objMode>"), std::string::npos);
     EXPECT_NE(strText.find("<m_strText T = \"KelString\" BT = \"KEL_STRING\">"
                            "a&amp;b &lt;c&gt; &quot;d&quot; &apos;e&apos; &eq; f</m_strText>"),
+              std::string::npos);
+    EXPECT_NE(strText.find("<m_objGUID T = \"KelGUID128\" BT = \"KEL_GUID128\">"
+                           "DEADBEEF-00000001-80000000-0BADF00D</m_objGUID>"),
               std::string::npos);
     EXPECT_NE(strText.find("<m_objInner T = \"Inner\" BT = \"KEL_BASE\"><m_objType"), std::string::npos);
     EXPECT_NE(strText.find("<m_objPos T = \"\" BT = \"KEL_BASE\">"), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include "kelbase/KelBase.h"
 #include "kelbase/KelElement.h"
+#include "kelbase/KelGUID128.h"
 #include "kelbase/KelObjectType.h"
 
 namespace KEL {
@@ -154,6 +155,9 @@ int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
             } else if constexpr (std::is_same_v<V, std::string>) {
                 SetAttribTypeInfo(ptrElement, "KelString", "KEL_STRING");
                 ptrElement->Set_strValue(objValue);
+            } else if constexpr (std::is_same_v<V, KelGUID128>) {
+                SetAttribTypeInfo(ptrElement, "KelGUID128", "KEL_GUID128");
+                ptrElement->Set_strValue(objValue.toStdString());
             } else if constexpr (std::is_base_of_v<KelBase, V>) {
                 SetAttribTypeInfo(ptrElement, objValue.Get_strType(), "KEL_BASE");
                 if (blnRecursive)
@@ -197,6 +201,8 @@ int GetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
             stringToEnum(strText, objValue);
         } else if constexpr (std::is_same_v<V, std::string>) {
             ptrElement->Get_strValueDecode(objValue);
+        } else if constexpr (std::is_same_v<V, KelGUID128>) {
+            objValue.fromStdString(ptrElement->Get_strValue());
         } else if constexpr (std::is_base_of_v<KelBase, V>) {
             objValue.Load(ptrElement, strName);
         } else {
