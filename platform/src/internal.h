@@ -50,4 +50,11 @@ HMODULE RegisterModule(const std::string& name);
 // unknown handle).
 std::string ModuleName(HMODULE module);
 
+// ---- provided by the GL (src/wgl/) ----
+
+// SwapBuffers on a window DC: copies the frame of the calling thread's current
+// GL context, which must be current with that DC, into the window's surface.
+// False when there is nothing to copy.
+bool PresentGLFrame(HDC hdc);
+
 }  // namespace kvp
