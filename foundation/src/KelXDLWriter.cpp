@@ -22,7 +22,11 @@ int KelXDLWriter::SaveXDLTree(KelElement* ptrRoot, std::ostream& objOut, bool bl
 {
     std::string strText;
     const int intResult = SaveXDLTree(ptrRoot, strText, blnPretty);
-    objOut << strText;
+    try {
+        objOut << strText;
+    } catch (...) {
+        return -1;
+    }
     return intResult;
 }
 
@@ -34,9 +38,14 @@ int KelXDLWriter::SaveXDLTree(KelElement* ptrRoot, std::string& strText, bool bl
     return SaveXDLElement(ptrRoot, strText, blnPretty);
 }
 
+// A failure to grow the text ends the save; what was written stays.
 int KelXDLWriter::SaveXDLElement(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).SaveElement(ptrElement, strText, blnPretty);
+    try {
+        return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).SaveElement(ptrElement, strText, blnPretty);
+    } catch (...) {
+        return -1;
+    }
 }
 
 int KelXDLWriter::UpdateIndexes(KelElement* ptrRoot)

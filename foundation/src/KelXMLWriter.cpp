@@ -22,7 +22,11 @@ int KelXMLWriter::SaveXMLTree(KelElement* ptrRoot, std::ostream& objOut, bool bl
 {
     std::string strText;
     const int intResult = SaveXMLTree(ptrRoot, strText, blnPretty);
-    objOut << strText;
+    try {
+        objOut << strText;
+    } catch (...) {
+        return -1;
+    }
     return intResult;
 }
 
@@ -34,9 +38,14 @@ int KelXMLWriter::SaveXMLTree(KelElement* ptrRoot, std::string& strText, bool bl
     return SaveXMLElement(ptrRoot, strText, blnPretty);
 }
 
+// A failure to grow the text ends the save; what was written stays.
 int KelXMLWriter::SaveXMLElement(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).SaveElement(ptrElement, strText, blnPretty);
+    try {
+        return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).SaveElement(ptrElement, strText, blnPretty);
+    } catch (...) {
+        return -1;
+    }
 }
 
 int KelXMLWriter::UpdateIndexes(KelElement* ptrRoot)
