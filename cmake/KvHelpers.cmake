@@ -30,6 +30,9 @@ function(kv_tests lib)
     set(ARG_TIMEOUT 120)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  # One label joined with "-" ("kvplatform-gl"): gtest_discover_tests flattens a
+  # list of labels into separate property arguments. ctest -L/-LE match it by regex.
+  string(JOIN "-" labels ${lib} ${ARG_LABELS})
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(exe ${lib}_${base})
@@ -42,7 +45,7 @@ function(kv_tests lib)
       WORKING_DIRECTORY ${wd}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 30
-      PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${lib};${ARG_LABELS}"
+      PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}"
                  ENVIRONMENT "KV_TEST_WORKDIR=${wd}")
   endforeach()
 endfunction()
