@@ -1,0 +1,105 @@
+#include "kelbase/KelMutex.h"
+
+#include <thread>
+
+namespace KEL {
+
+KelMutex::KelMutex() : m_blnRecursive(true), m_objLockMode(KelLockDefault), m_blnBusy(false)
+{
+    m_objKey.setNull();
+}
+
+KelMutex::KelMutex(const KelGUID128& objKey)
+    : m_blnRecursive(true), m_objLockMode(KelLockDefault), m_blnBusy(false), m_objKey(objKey)
+{
+}
+
+KelMutex::KelMutex(const KelMutex& objSrc)
+    : m_blnRecursive(objSrc.m_blnRecursive),
+      m_objLockMode(objSrc.m_objLockMode),
+      m_blnBusy(objSrc.m_blnBusy.load()),
+      m_objOwner(objSrc.m_objOwner),
+      m_objKey(objSrc.m_objKey),
+      m_vecQueue(objSrc.m_vecQueue)
+{
+}
+
+KelMutex& KelMutex::operator=(const KelMutex& objSrc)
+{
+    if (this != &objSrc) {
+        m_blnRecursive = objSrc.m_blnRecursive;
+        m_objLockMode = objSrc.m_objLockMode;
+        m_blnBusy.store(objSrc.m_blnBusy.load());
+        m_objOwner = objSrc.m_objOwner;
+        m_objKey = objSrc.m_objKey;
+        m_vecQueue = objSrc.m_vecQueue;
+    }
+    return *this;
+}
+
+KelMutex::~KelMutex()
+{
+    m_blnBusy.store(false);
+    m_vecQueue.clear();
+    m_objKey.setNull();
+}
+
+KelGUID128 KelMutex::head()
+{
+    KelGUID128 objNull;
+    objNull.setNull();
+    KelSpinLock& objQueueLock = m_vecQueue.Get_objLock();
+    objQueueLock.lock(objNull);
+    KelGUID128 objHead(m_vecQueue.front());
+    objQueueLock.unlock(objNull);
+    return objHead;
+}
+
+void KelMutex::lock(KelGUID128& objOwner)
+{
+    m_vecQueue.push_back(objOwner);
+    while (head() != objOwner) {
+        while (m_blnBusy.load(std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    m_blnBusy.exchange(true, std::memory_order_acquire);
+    m_objOwner.m_objID = objOwner;
+}
+
+// The record and the busy flag are done with before the head leaves the
+// queue, so the next owner never finds them still set by this one.
+void KelMutex::release()
+{
+    m_objOwner.clear();
+    m_blnBusy.store(false, std::memory_order_release);
+    m_vecQueue.pop_front();
+}
+
+void KelMutex::unlock(KelGUID128& objOwner)
+{
+    if (m_objOwner.m_objID == objOwner)
+        release();
+}
+
+void KelMutex::forceUnlock(KelGUID128& objKey)
+{
+    if (m_objKey == objKey)
+        release();
+}
+
+bool KelMutex::tryLock(KelGUID128&)
+{
+    return false;
+}
+
+bool KelMutex::tryLockTimeoutMsec(KelGUID128&, int)
+{
+    return false;
+}
+
+bool KelMutex::tryLockTimeoutSec(KelGUID128&, int)
+{
+    return false;
+}
+
+} // namespace KEL
