@@ -1,0 +1,17 @@
+#include "kelbase/KelSignalBase.h"
+
+namespace KEL {
+
+void KelSignalBase::SlotDisconnect(KelHasSlots*)
+{
+}
+
+void KelSignalBase::SlotDisconnectNR(KelHasSlots*)
+{
+}
+
+void KelSignalBase::SlotDisconnectAll()
+{
+}
+
+} // namespace KEL
