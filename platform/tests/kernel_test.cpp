@@ -43,6 +43,19 @@ TEST(FormatMessage, GivesTheLayersTextEndingInTheLineEnd) {
   EXPECT_EQ(SystemText(ERROR_SUCCESS), "The operation completed successfully.\n");
 }
 
+TEST(FormatMessage, EveryCodeTheLayerSetsHasAText) {
+  for (DWORD code : {ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_INVALID_HANDLE, ERROR_NOT_ENOUGH_MEMORY,
+                     ERROR_NO_MORE_FILES, ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER, ERROR_INSUFFICIENT_BUFFER,
+                     ERROR_INVALID_NAME, ERROR_MOD_NOT_FOUND, ERROR_DIR_NOT_EMPTY, ERROR_SIGNAL_REFUSED,
+                     ERROR_NOT_LOCKED, ERROR_BUSY, ERROR_ALREADY_EXISTS, ERROR_CANCELLED, ERROR_INVALID_WINDOW_HANDLE,
+                     ERROR_CLASS_ALREADY_EXISTS, ERROR_CLASS_DOES_NOT_EXIST, ERROR_CLASS_HAS_WINDOWS,
+                     ERROR_CLIPBOARD_NOT_OPEN}) {
+    std::string text = SystemText(code);
+    EXPECT_NE(text, "<none>") << code;
+    EXPECT_EQ(text.back(), '\n') << code;
+  }
+}
+
 TEST(FormatMessage, UnknownCodesAndSmallBuffersFail) {
   SetLastError(0);
   EXPECT_EQ(SystemText(0xDEAD), "<none>");

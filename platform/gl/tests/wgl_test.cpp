@@ -215,6 +215,9 @@ TEST_F(GlWindow, WGLContextIsCurrentOnOneThreadAtATime) {
     wglMakeCurrent(hdc, nullptr);
   }).join();
   EXPECT_TRUE(afterRelease) << "free again once released";
+  std::thread([&] { wglMakeCurrent(hdc, context); }).join();
+  EXPECT_TRUE(wglMakeCurrent(hdc, context)) << "a thread that ends gives its context up";
+  ASSERT_TRUE(wglMakeCurrent(nullptr, nullptr));
 
   // Several contexts on one DC share its buffer.
   HGLRC second = wglCreateContext(hdc);

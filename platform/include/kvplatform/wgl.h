@@ -21,7 +21,8 @@ HGLRC wglCreateContext(HDC hdc);
 // released first.
 BOOL wglDeleteContext(HGLRC context);
 // A NULL context releases the calling thread's context (hdc is then ignored).
-// Fails with ERROR_BUSY while the context is current on another thread.
+// Fails with ERROR_BUSY while the context is current on another thread; a
+// thread that ends gives its current context up.
 BOOL wglMakeCurrent(HDC hdc, HGLRC context);
 HGLRC wglGetCurrentContext();
 HDC wglGetCurrentDC();

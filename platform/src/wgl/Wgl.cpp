@@ -106,6 +106,17 @@ void ReleaseCurrent(const EglDisplay& egl) {
   t_dc = nullptr;
 }
 
+// A thread that ends with a context current gives it up, as on Windows.
+struct ReleaseAtThreadExit {
+  ~ReleaseAtThreadExit() {
+    EglDisplay* egl = EglDisplay::Get();
+    if (!t_context || !egl) return;
+    std::lock_guard<std::mutex> guard(g_mutex);
+    ReleaseCurrent(*egl);
+  }
+};
+thread_local ReleaseAtThreadExit t_releaseAtExit;
+
 }  // namespace
 
 HGLRC wglCreateContext(HDC hdc) {
@@ -174,6 +185,7 @@ BOOL wglMakeCurrent(HDC hdc, HGLRC context) {
   if (!eglMakeCurrent(egl->Display(), buffer->surface, buffer->surface, record->context))
     return Fail(eglGetError() == EGL_BAD_ACCESS ? ERROR_BUSY : ERROR_INVALID_PARAMETER);
   ++buffer->bound;
+  (void)&t_releaseAtExit;  // constructed on first use, so its destructor runs at thread exit
   record->thread = GetCurrentThreadId();
   record->dc = hdc;
   t_context = context;
