@@ -74,8 +74,11 @@ void RemoveWindow(HWND hwnd) {
 DWORD CurrentThreadId() { return GetCurrentThreadId(); }
 
 std::shared_ptr<ThreadQueue> CurrentQueue() {
+  // The kernel's per-thread state comes first, so it is destroyed after the
+  // queue, whose end still runs window procedures.
+  DWORD threadId = CurrentThreadId();
   if (!t_queue.queue) {
-    auto queue = std::make_shared<ThreadQueue>(CurrentThreadId());
+    auto queue = std::make_shared<ThreadQueue>(threadId);
     std::lock_guard<std::mutex> guard(Reg().mutex);
     Reg().queues[queue->ThreadId()] = queue;
     t_queue.queue = queue;
