@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "kelbase/KelObjectType.h"
+
+namespace KV {
+namespace KvCore {
+
+// Corner style of a pen.
+enum KvPenJoinStyle : int {
+    MiterJoin = 0,
+    BevelJoin = 64,
+    RoundJoin = 128
+};
+
+} // namespace KvCore
+} // namespace KV
+
+namespace KEL {
+
+// Archive names; unlisted values and names give BevelJoin.
+template <>
+void enumToString<KV::KvCore::KvPenJoinStyle>(KV::KvCore::KvPenJoinStyle objValue, std::string& strOut);
+template <>
+void stringToEnum<KV::KvCore::KvPenJoinStyle>(const std::string& strIn, KV::KvCore::KvPenJoinStyle& objOut);
+
+} // namespace KEL

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace KV {
+namespace KvCore {
+
+// Plain record of two numbers (width, height), unsigned 32-bit; only copied.
+struct KvPixmapSize {
+    KvPixmapSize() = default;
+    KvPixmapSize(const KvPixmapSize& objSrc) = default;
+    KvPixmapSize(KvPixmapSize&& objSrc) = default;
+    KvPixmapSize& operator=(const KvPixmapSize& objSrc) = default;
+    KvPixmapSize& operator=(KvPixmapSize&& objSrc) = default;
+
+    uint32_t m_ulngWidth = 0;
+    uint32_t m_ulngHeight = 0;
+};
+
+} // namespace KvCore
+} // namespace KV
