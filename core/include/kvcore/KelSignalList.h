@@ -1,0 +1,255 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "kelbase/Kel1DList.h"
+#include "kelbase/KelGUID128.h"
+#include "kelbase/KelHasSlots.h"
+#include "kelbase/KelSignalBase.h"
+#include "kelbase/KelSpinLock.h"
+
+namespace KEL {
+
+// The connection list of a signal and the rules every signal of the
+// framework follows; TConn is the connection base of the signal's argument
+// count. Each widget signal goes through here and every slot runs on the
+// thread of the dialog that emits, so this discipline holds framework-wide:
+//
+// - m_objLock (null owner, not re-entrant) guards the list and the emission
+//   records below. It is held only for short bookkeeping, never while a
+//   connected member function or a receiver runs.
+// - Emit copies the list under the lock, releases it and calls the copy in
+//   connection order. A slot may therefore connect, disconnect, emit again
+//   or delete a receiver of the same signal: a connection made during an
+//   emission is first called by the next one; a connection removed before
+//   its turn is skipped.
+// - A connection removed while an emission is under way is retired, not
+//   deleted: the copies of running emissions may still hold it. The last
+//   emission to finish deletes the retired ones.
+// - A slot may destroy the signal itself (a menu item whose slot clears the
+//   menu): the destructor marks every running emission, which then returns
+//   without touching the signal again.
+// - Lock order: receiver before signal. The receiver's SignalDisconnect and
+//   SignalDisconnectAll hold the receiver's lock while they call the
+//   signal's SlotDisconnectNR; the signal side never holds its own lock while
+//   it calls the receiver (it unlinks under the lock, then tells the
+//   receiver). So no two threads can wait on each other. The price: a
+//   receiver must not be destroyed on one thread while another thread
+//   destroys, connects or disconnects it at a signal; destroy objects on the
+//   thread that drives them.
+template <class TConn>
+class KelSignalList : public KelSignalBase {
+public:
+    KelSignalList() : m_uintCount(0) {}
+
+    // A copy starts without connections: a connection belongs to exactly one
+    // list, and no receiver lists the copy.
+    KelSignalList(const KelSignalList& objSrc) : KelSignalBase(objSrc), m_objLock(), m_uintCount(0) {}
+
+    // The target keeps its own connections; the source's stay with it.
+    KelSignalList& operator=(const KelSignalList&) { return *this; }
+
+    ~KelSignalList()
+    {
+        SlotDisconnectAll();
+        lock();
+        for (Emission* ptrEmission : m_arrEmissions)
+            ptrEmission->blnSignalGone.store(true, std::memory_order_release);
+        m_arrEmissions.clear();
+        std::vector<TConn*> arrRetired;
+        arrRetired.swap(m_arrRetired);
+        unlock();
+        for (TConn* ptrConn : arrRetired)
+            delete ptrConn;
+    }
+
+    // Removes and deletes the first connection to the receiver and removes
+    // the receiver's entry for this signal.
+    virtual void SlotDisconnect(KelHasSlots* ptrObj) override
+    {
+        if (removeFirst(ptrObj))
+            ptrObj->SignalDisconnectNR(this);
+    }
+
+    // As SlotDisconnect, leaving the receiver's entry alone: the receiver
+    // calls this while it removes the entry itself.
+    virtual void SlotDisconnectNR(KelHasSlots* ptrObj) override { removeFirst(ptrObj); }
+
+    virtual void SlotDisconnectAll() override
+    {
+        if (GetConnectionCount() == 0)
+            return;
+        std::vector<TConn*> arrConns;
+        std::vector<KelHasSlots*> arrObjs;
+        std::vector<TConn*> arrDelete;
+        lock();
+        for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
+             ptrNode = m_arrConnections.next()) {
+            if (ptrNode->m_objItem)
+                arrConns.push_back(ptrNode->m_objItem);
+        }
+        m_arrConnections.clear();
+        m_uintCount.store(0, std::memory_order_release);
+        for (TConn* ptrConn : arrConns) {
+            arrObjs.push_back(ptrConn->Get_ptrObj());
+            if (TConn* ptrDelete = retireLocked(ptrConn))
+                arrDelete.push_back(ptrDelete);
+        }
+        unlock();
+        // The receivers are told after the lock is released: lock order.
+        for (KelHasSlots* ptrObj : arrObjs) {
+            if (ptrObj)
+                ptrObj->SignalDisconnectNR(this);
+        }
+        for (TConn* ptrConn : arrDelete)
+            delete ptrConn;
+    }
+
+    // Number of connections; read without the lock.
+    unsigned int GetConnectionCount() const { return m_uintCount.load(std::memory_order_acquire); }
+
+protected:
+    // Appends a connection made with new, then tells its receiver.
+    void connect(TConn* ptrConn, KelHasSlots* ptrObj)
+    {
+        lock();
+        m_arrConnections.push_back(ptrConn);
+        m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
+        unlock();
+        ptrObj->SignalConnect(this);
+    }
+
+    // Calls every connection with the arguments, in connection order.
+    template <class... TArgs>
+    void emitAll(const TArgs&... args)
+    {
+        if (GetConnectionCount() == 0)
+            return;
+        Emission objEmission;
+        std::vector<TConn*> arrSnapshot;
+        lock();
+        arrSnapshot.reserve(m_arrConnections.size());
+        for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
+             ptrNode = m_arrConnections.next()) {
+            if (ptrNode->m_objItem)
+                arrSnapshot.push_back(ptrNode->m_objItem);
+        }
+        m_arrEmissions.push_back(&objEmission);
+        unlock();
+        EmissionScope objScope(*this, objEmission);
+        for (TConn* ptrConn : arrSnapshot) {
+            if (!isLive(ptrConn))
+                continue;
+            ptrConn->Emit(args...);
+            if (objEmission.blnSignalGone.load(std::memory_order_acquire))
+                return;
+        }
+    }
+
+private:
+    // One emission under way; the destructor sets the flag when a slot
+    // destroys the signal.
+    struct Emission {
+        std::atomic<bool> blnSignalGone{false};
+    };
+
+    // Ends an emission also when a slot throws.
+    class EmissionScope {
+    public:
+        EmissionScope(KelSignalList& objSignal, Emission& objEmission) : m_objSignal(objSignal), m_objEmission(objEmission) {}
+        EmissionScope(const EmissionScope&) = delete;
+        EmissionScope& operator=(const EmissionScope&) = delete;
+        ~EmissionScope()
+        {
+            if (!m_objEmission.blnSignalGone.load(std::memory_order_acquire))
+                m_objSignal.finish(m_objEmission);
+        }
+
+    private:
+        KelSignalList& m_objSignal;
+        Emission& m_objEmission;
+    };
+
+    void lock()
+    {
+        KelGUID128 objOwner;
+        objOwner.setNull();
+        m_objLock.lock(objOwner);
+    }
+
+    void unlock()
+    {
+        KelGUID128 objOwner;
+        objOwner.setNull();
+        m_objLock.unlock(objOwner);
+    }
+
+    // Unlinks the first connection to the receiver; false when there is none.
+    bool removeFirst(KelHasSlots* ptrObj)
+    {
+        if (GetConnectionCount() == 0)
+            return false;
+        bool blnFound = false;
+        TConn* ptrDelete = nullptr;
+        lock();
+        const unsigned int uintCount = m_arrConnections.size();
+        for (unsigned int i = 0; i < uintCount; ++i) {
+            TConn* ptrConn = m_arrConnections.at(i);
+            if (ptrConn && ptrConn->Get_ptrObj() == ptrObj) {
+                m_arrConnections.removeAt(i);
+                m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
+                ptrDelete = retireLocked(ptrConn);
+                blnFound = true;
+                break;
+            }
+        }
+        unlock();
+        delete ptrDelete;
+        return blnFound;
+    }
+
+    // Under the lock, for an unlinked connection: keeps it while emissions
+    // run (their copies may hold it) and returns null, or returns it for the
+    // caller to delete after unlocking.
+    TConn* retireLocked(TConn* ptrConn)
+    {
+        if (m_arrEmissions.empty())
+            return ptrConn;
+        m_arrRetired.push_back(ptrConn);
+        return nullptr;
+    }
+
+    bool isLive(TConn* ptrConn)
+    {
+        lock();
+        const bool blnLive = std::find(m_arrRetired.begin(), m_arrRetired.end(), ptrConn) == m_arrRetired.end();
+        unlock();
+        return blnLive;
+    }
+
+    void finish(Emission& objEmission)
+    {
+        std::vector<TConn*> arrRetired;
+        lock();
+        m_arrEmissions.erase(std::find(m_arrEmissions.begin(), m_arrEmissions.end(), &objEmission));
+        if (m_arrEmissions.empty())
+            arrRetired.swap(m_arrRetired);
+        unlock();
+        for (TConn* ptrConn : arrRetired)
+            delete ptrConn;
+    }
+
+protected:
+    KelSpinLock m_objLock;
+    Kel1DList<TConn*, -1> m_arrConnections;
+
+private:
+    std::atomic<uint32_t> m_uintCount;
+    std::vector<Emission*> m_arrEmissions;
+    std::vector<TConn*> m_arrRetired;
+};
+
+} // namespace KEL
