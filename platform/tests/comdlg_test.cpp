@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "comdlg/X11MessageBox.h"
 #include "comdlg/Zenity.h"
 #include "kvplatform/testing_services.h"
 #include "kvplatform/testing_window.h"
 #include "kvplatform/win32.h"
 #include "kvtest/TempDir.h"
+// Xlib last: its macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -219,14 +226,115 @@ TEST(MessageBox, HeadlessBoxDoesNotBlockAndLogsTheText) {
 }
 
 TEST(Zenity, MessageBoxArgumentVector) {
-  bool question = true;
-  EXPECT_EQ(kvp::comdlg::MessageBoxArguments("<b>x</b>", "Error!", MB_ICONERROR, &question),
+  EXPECT_EQ(kvp::comdlg::MessageBoxArguments("<b>x</b>", "Error!", MB_ICONERROR, {"OK"}),
             (std::vector<std::string>{"zenity", "--error", "--no-markup", "--title=Error!", "--text=<b>x</b>"}));
-  EXPECT_FALSE(question);
-  EXPECT_EQ(kvp::comdlg::MessageBoxArguments("Save?", "T", MB_YESNO, &question),
+  EXPECT_EQ(kvp::comdlg::MessageBoxArguments("Save?", "T", MB_YESNO, {"Yes", "No"}),
             (std::vector<std::string>{"zenity", "--question", "--no-markup", "--title=T", "--text=Save?",
                                       "--ok-label=Yes", "--cancel-label=No"}));
-  EXPECT_TRUE(question);
+}
+
+// ---- the layer's own box on X11, played through Xlib as a user would ----
+
+class X11Box : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) GTEST_SKIP() << "no X display";
+    displayName = name;
+    display = XOpenDisplay(name);
+    ASSERT_NE(display, nullptr);
+  }
+  void TearDown() override {
+    if (display) XCloseDisplay(display);
+  }
+  // The top-level window with this title; 0 when it does not come within 10 s.
+  Window Find(const std::string& title) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+      Window root, parent, *children = nullptr;
+      unsigned count = 0;
+      Window found = 0;
+      if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) {
+          char* name = nullptr;
+          if (XFetchName(display, children[i], &name) && name) {
+            if (title == name) found = children[i];
+            XFree(name);
+          }
+        }
+        if (children) XFree(children);
+      }
+      if (found) return found;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return 0;
+  }
+  void Send(Window w, XEvent event, long mask) {
+    event.xany.window = w;
+    XSendEvent(display, w, False, mask, &event);
+    XFlush(display);
+  }
+  void Key(Window w, KeySym key) {
+    XEvent event{};
+    event.type = KeyPress;
+    event.xkey.keycode = XKeysymToKeycode(display, key);
+    event.xkey.same_screen = True;
+    Send(w, event, KeyPressMask);
+  }
+  void Click(Window w, int x, int y) {
+    XEvent event{};
+    event.xbutton.button = Button1;
+    event.xbutton.x = x;
+    event.xbutton.y = y;
+    event.xbutton.same_screen = True;
+    event.type = ButtonPress;
+    Send(w, event, ButtonPressMask);
+    event.type = ButtonRelease;
+    Send(w, event, ButtonReleaseMask);
+  }
+  void CloseBox(Window w) {
+    XEvent event{};
+    event.type = ClientMessage;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    Send(w, event, NoEventMask);
+  }
+  std::string displayName;
+  Display* display = nullptr;
+};
+
+TEST_F(X11Box, KeysClicksAndTheCloseBoxChooseButtons) {
+  const std::vector<std::string> labels{"Yes", "No", "Cancel"};
+  enum Action { kReturn, kEscape, kClose, kClickSecond };
+  const struct {
+    Action action;
+    int expected;
+  } cases[] = {{kReturn, 0}, {kEscape, 2}, {kClose, 2}, {kClickSecond, 1}};
+  int round = 0;
+  for (const auto& c : cases) {
+    std::string title = "KV box " + std::to_string(getpid()) + "-" + std::to_string(round++);
+    auto result = std::async(std::launch::async, [&] {
+      return kvp::comdlg::RunX11MessageBox(displayName, "Save the changes?\nSecond line", title, labels);
+    });
+    Window box = Find(title);
+    ASSERT_NE(box, 0u) << title;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, box, &attributes);
+    switch (c.action) {
+      case kReturn: Key(box, XK_Return); break;
+      case kEscape: Key(box, XK_Escape); break;
+      case kClose: CloseBox(box); break;
+      case kClickSecond:
+        // Three 80-px buttons 10 px apart, centred, 16 px above the bottom edge.
+        Click(box, (attributes.width - 260) / 2 + 90 + 40, attributes.height - 16 - 13);
+        break;
+    }
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      CloseBox(box);  // let the box end so the test does too
+      ADD_FAILURE() << "the box did not answer";
+    }
+    EXPECT_EQ(result.get(), c.expected) << title;
+  }
 }
 
 }  // namespace

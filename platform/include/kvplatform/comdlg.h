@@ -35,11 +35,12 @@
 #define IDYES 6
 #define IDNO 7
 
-// A NULL caption reads "Error", as on Windows. On the headless display, and on
-// X11 without zenity, the box does not block: "caption: text" goes to the
-// standard error stream and the result is the first button (IDOK for MB_OK and
-// MB_OKCANCEL, IDYES for the yes/no boxes, IDABORT, IDRETRY). Differs from
-// Windows: with zenity, boxes of three buttons offer only the first two.
+// A NULL caption reads "Error", as on Windows. On the X11 display the box is
+// modal: zenity when it is installed (offering the first two buttons only),
+// otherwise a box of the layer's own (Return takes the first button, Escape and
+// the close box the last). On the headless display, or when no box can be
+// shown, it does not block: "caption: text" goes to the standard error stream
+// and the result is the first button (IDOK, IDYES, IDABORT or IDRETRY).
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // ---- file dialogs ----

@@ -45,22 +45,19 @@ int RunFileChooser(const FileRequest& request, std::string* path) {
 }
 
 std::vector<std::string> MessageBoxArguments(const std::string& text, const std::string& caption, unsigned type,
-                                             bool* question) {
-  unsigned buttons = type & MB_TYPEMASK;
-  *question = buttons != MB_OK;
+                                             const std::vector<std::string>& labels) {
+  bool question = labels.size() > 1;
   std::string kind = "--info";
   switch (type & MB_ICONMASK) {
     case MB_ICONERROR: kind = "--error"; break;
     case MB_ICONWARNING: kind = "--warning"; break;
     default: break;
   }
-  std::vector<std::string> args{"zenity", *question ? "--question" : kind, "--no-markup", "--title=" + caption,
+  std::vector<std::string> args{"zenity", question ? "--question" : kind, "--no-markup", "--title=" + caption,
                                 "--text=" + text};
-  const char* labels[][2] = {{"OK", "OK"},         {"OK", "Cancel"}, {"Abort", "Retry"},
-                             {"Yes", "No"},        {"Yes", "No"},    {"Retry", "Cancel"}};
-  if (*question && buttons < 6) {
-    args.push_back(std::string("--ok-label=") + labels[buttons][0]);
-    args.push_back(std::string("--cancel-label=") + labels[buttons][1]);
+  if (question) {
+    args.push_back("--ok-label=" + labels[0]);
+    args.push_back("--cancel-label=" + labels[1]);
   }
   return args;
 }

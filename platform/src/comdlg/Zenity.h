@@ -14,8 +14,9 @@ std::vector<std::string> FileChooserArguments(const FileRequest& request);
 // could not run.
 int RunFileChooser(const FileRequest& request, std::string* path);
 
-// The argument vector of a message box; question is true for boxes of two choices.
+// The argument vector of a message box with these button labels; zenity offers
+// at most two (exit status 0 for the first, 1 for the second).
 std::vector<std::string> MessageBoxArguments(const std::string& text, const std::string& caption, unsigned type,
-                                             bool* question);
+                                             const std::vector<std::string>& labels);
 
 }  // namespace kvp::comdlg
