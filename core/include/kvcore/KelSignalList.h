@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "kelbase/Kel1DList.h"
-#include "kelbase/KelGUID128.h"
 #include "kelbase/KelHasSlots.h"
 #include "kelbase/KelSignalBase.h"
 #include "kelbase/KelSpinLock.h"
+#include "kelbase/KelSpinLockScope.h"
 
 namespace KEL {
 
@@ -55,13 +55,14 @@ public:
     ~KelSignalList()
     {
         SlotDisconnectAll();
-        lock();
-        for (Emission* ptrEmission : m_arrEmissions)
-            ptrEmission->blnSignalGone.store(true, std::memory_order_release);
-        m_arrEmissions.clear();
         std::vector<TConn*> arrRetired;
-        arrRetired.swap(m_arrRetired);
-        unlock();
+        {
+            KelSpinLockScope objScope(m_objLock);
+            for (Emission* ptrEmission : m_arrEmissions)
+                ptrEmission->blnSignalGone.store(true, std::memory_order_release);
+            m_arrEmissions.clear();
+            arrRetired.swap(m_arrRetired);
+        }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
     }
@@ -82,23 +83,18 @@ public:
     {
         if (GetConnectionCount() == 0)
             return;
-        std::vector<TConn*> arrConns;
         std::vector<KelHasSlots*> arrObjs;
         std::vector<TConn*> arrDelete;
-        lock();
-        for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
-             ptrNode = m_arrConnections.next()) {
-            if (ptrNode->m_objItem)
-                arrConns.push_back(ptrNode->m_objItem);
+        {
+            KelSpinLockScope objScope(m_objLock);
+            for (TConn* ptrConn : collectLocked()) {
+                arrObjs.push_back(ptrConn->Get_ptrObj());
+                if (TConn* ptrDelete = retireLocked(ptrConn))
+                    arrDelete.push_back(ptrDelete);
+            }
+            m_arrConnections.clear();
+            m_uintCount.store(0, std::memory_order_release);
         }
-        m_arrConnections.clear();
-        m_uintCount.store(0, std::memory_order_release);
-        for (TConn* ptrConn : arrConns) {
-            arrObjs.push_back(ptrConn->Get_ptrObj());
-            if (TConn* ptrDelete = retireLocked(ptrConn))
-                arrDelete.push_back(ptrDelete);
-        }
-        unlock();
         // The receivers are told after the lock is released: lock order.
         for (KelHasSlots* ptrObj : arrObjs) {
             if (ptrObj)
@@ -115,10 +111,11 @@ protected:
     // Appends a connection made with new, then tells its receiver.
     void connect(TConn* ptrConn, KelHasSlots* ptrObj)
     {
-        lock();
-        m_arrConnections.push_back(ptrConn);
-        m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
-        unlock();
+        {
+            KelSpinLockScope objScope(m_objLock);
+            m_arrConnections.push_back(ptrConn);
+            m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
+        }
         ptrObj->SignalConnect(this);
     }
 
@@ -130,16 +127,12 @@ protected:
             return;
         Emission objEmission;
         std::vector<TConn*> arrSnapshot;
-        lock();
-        arrSnapshot.reserve(m_arrConnections.size());
-        for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
-             ptrNode = m_arrConnections.next()) {
-            if (ptrNode->m_objItem)
-                arrSnapshot.push_back(ptrNode->m_objItem);
+        {
+            KelSpinLockScope objScope(m_objLock);
+            arrSnapshot = collectLocked();
+            m_arrEmissions.push_back(&objEmission);
         }
-        m_arrEmissions.push_back(&objEmission);
-        unlock();
-        EmissionScope objScope(*this, objEmission);
+        EmissionEnd objEnd(*this, objEmission);
         for (TConn* ptrConn : arrSnapshot) {
             if (!isLive(ptrConn))
                 continue;
@@ -156,13 +149,13 @@ private:
         std::atomic<bool> blnSignalGone{false};
     };
 
-    // Ends an emission also when a slot throws.
-    class EmissionScope {
+    // Ends an emission on every way out, a throwing slot included.
+    class EmissionEnd {
     public:
-        EmissionScope(KelSignalList& objSignal, Emission& objEmission) : m_objSignal(objSignal), m_objEmission(objEmission) {}
-        EmissionScope(const EmissionScope&) = delete;
-        EmissionScope& operator=(const EmissionScope&) = delete;
-        ~EmissionScope()
+        EmissionEnd(KelSignalList& objSignal, Emission& objEmission) : m_objSignal(objSignal), m_objEmission(objEmission) {}
+        EmissionEnd(const EmissionEnd&) = delete;
+        EmissionEnd& operator=(const EmissionEnd&) = delete;
+        ~EmissionEnd()
         {
             if (!m_objEmission.blnSignalGone.load(std::memory_order_acquire))
                 m_objSignal.finish(m_objEmission);
@@ -173,18 +166,17 @@ private:
         Emission& m_objEmission;
     };
 
-    void lock()
+    // The non-null connections in list order; under the lock.
+    std::vector<TConn*> collectLocked()
     {
-        KelGUID128 objOwner;
-        objOwner.setNull();
-        m_objLock.lock(objOwner);
-    }
-
-    void unlock()
-    {
-        KelGUID128 objOwner;
-        objOwner.setNull();
-        m_objLock.unlock(objOwner);
+        std::vector<TConn*> arrConns;
+        arrConns.reserve(m_arrConnections.size());
+        for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
+             ptrNode = m_arrConnections.next()) {
+            if (ptrNode->m_objItem)
+                arrConns.push_back(ptrNode->m_objItem);
+        }
+        return arrConns;
     }
 
     // Unlinks the first connection to the receiver; false when there is none.
@@ -194,26 +186,26 @@ private:
             return false;
         bool blnFound = false;
         TConn* ptrDelete = nullptr;
-        lock();
-        const unsigned int uintCount = m_arrConnections.size();
-        for (unsigned int i = 0; i < uintCount; ++i) {
-            TConn* ptrConn = m_arrConnections.at(i);
-            if (ptrConn && ptrConn->Get_ptrObj() == ptrObj) {
-                m_arrConnections.removeAt(i);
-                m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
-                ptrDelete = retireLocked(ptrConn);
-                blnFound = true;
-                break;
+        {
+            KelSpinLockScope objScope(m_objLock);
+            const unsigned int uintCount = m_arrConnections.size();
+            for (unsigned int i = 0; i < uintCount && !blnFound; ++i) {
+                TConn* ptrConn = m_arrConnections.at(i);
+                if (ptrConn && ptrConn->Get_ptrObj() == ptrObj) {
+                    m_arrConnections.removeAt(i);
+                    m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
+                    ptrDelete = retireLocked(ptrConn);
+                    blnFound = true;
+                }
             }
         }
-        unlock();
         delete ptrDelete;
         return blnFound;
     }
 
     // Under the lock, for an unlinked connection: keeps it while emissions
     // run (their copies may hold it) and returns null, or returns it for the
-    // caller to delete after unlocking.
+    // caller to delete once the lock is released.
     TConn* retireLocked(TConn* ptrConn)
     {
         if (m_arrEmissions.empty())
@@ -224,20 +216,19 @@ private:
 
     bool isLive(TConn* ptrConn)
     {
-        lock();
-        const bool blnLive = std::find(m_arrRetired.begin(), m_arrRetired.end(), ptrConn) == m_arrRetired.end();
-        unlock();
-        return blnLive;
+        KelSpinLockScope objScope(m_objLock);
+        return std::find(m_arrRetired.begin(), m_arrRetired.end(), ptrConn) == m_arrRetired.end();
     }
 
     void finish(Emission& objEmission)
     {
         std::vector<TConn*> arrRetired;
-        lock();
-        m_arrEmissions.erase(std::find(m_arrEmissions.begin(), m_arrEmissions.end(), &objEmission));
-        if (m_arrEmissions.empty())
-            arrRetired.swap(m_arrRetired);
-        unlock();
+        {
+            KelSpinLockScope objScope(m_objLock);
+            m_arrEmissions.erase(std::find(m_arrEmissions.begin(), m_arrEmissions.end(), &objEmission));
+            if (m_arrEmissions.empty())
+                arrRetired.swap(m_arrRetired);
+        }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
     }
@@ -248,6 +239,7 @@ protected:
 
 private:
     std::atomic<uint32_t> m_uintCount;
+    // Emissions under way and the connections they may still hold.
     std::vector<Emission*> m_arrEmissions;
     std::vector<TConn*> m_arrRetired;
 };
