@@ -266,6 +266,23 @@ TEST(Thread, IdsAreDistinctAndStablePerThread) {
   EXPECT_NE(GetCurrentProcessId(), 0u);
 }
 
+// Reads the thread id from a thread-local object destroyed after the layer's own.
+std::atomic<DWORD> g_idAtExit{0};
+struct RecordIdAtExit {
+  ~RecordIdAtExit() { g_idAtExit = GetCurrentThreadId(); }
+};
+thread_local RecordIdAtExit t_recordIdAtExit;
+
+TEST(Thread, IdStaysTheSameWhileTheThreadEnds) {
+  DWORD seen = 0;
+  std::thread([&] {
+    (void)&t_recordIdAtExit;  // made first, so destroyed last
+    seen = GetCurrentThreadId();
+  }).join();
+  EXPECT_NE(seen, 0u);
+  EXPECT_EQ(g_idAtExit.load(), seen);
+}
+
 TEST(Timing, SleepLastsAtLeastItsTime) {
   for (DWORD ms : {1u, 20u, 100u}) {
     uint64_t start = NowNs();

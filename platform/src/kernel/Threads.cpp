@@ -24,8 +24,8 @@ std::atomic<int> g_failCreateThread{0};
 
 class ThreadRecord {
  public:
-  ThreadRecord(LPTHREAD_START_ROUTINE fn, LPVOID parameter, DWORD suspendCount)
-      : m_id(g_nextThreadId.fetch_add(1)), m_fn(fn), m_parameter(parameter), m_suspendCount(suspendCount) {}
+  ThreadRecord(DWORD id, LPTHREAD_START_ROUTINE fn, LPVOID parameter, DWORD suspendCount)
+      : m_id(id), m_fn(fn), m_parameter(parameter), m_suspendCount(suspendCount) {}
 
   DWORD Id() const { return m_id; }
 
@@ -130,10 +130,14 @@ kvp::HandleTable<ThreadRecord>& Threads() {
 
 // The calling thread's record; threads the layer did not start get one on first use.
 thread_local std::shared_ptr<ThreadRecord> t_self;
+// Its id, kept apart so that it stays readable while the thread's other
+// thread-local objects are destroyed at its end.
+thread_local DWORD t_id = 0;
 
 const std::shared_ptr<ThreadRecord>& Self() {
   if (!t_self) {
-    t_self = std::make_shared<ThreadRecord>(nullptr, nullptr, 0);
+    if (t_id == 0) t_id = g_nextThreadId.fetch_add(1);
+    t_self = std::make_shared<ThreadRecord>(t_id, nullptr, nullptr, 0);
     t_self->MarkStarted();
   }
   return t_self;
@@ -156,6 +160,7 @@ void SafePoint() {
 void* ThreadEntry(void* arg) {
   std::unique_ptr<std::shared_ptr<ThreadRecord>> holder(static_cast<std::shared_ptr<ThreadRecord>*>(arg));
   t_self = *holder;
+  t_id = t_self->Id();
   holder.reset();
   t_self->Run();
   t_self.reset();
@@ -175,7 +180,8 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_START_ROUT
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  auto record = std::make_shared<ThreadRecord>(fn, parameter, (flags & CREATE_SUSPENDED) ? 1 : 0);
+  auto record = std::make_shared<ThreadRecord>(g_nextThreadId.fetch_add(1), fn, parameter,
+                                               (flags & CREATE_SUSPENDED) ? 1 : 0);
   uintptr_t handle = Threads().Insert(record);
 
   pthread_attr_t attr;
@@ -241,7 +247,7 @@ int GetThreadPriority(HANDLE thread) {
 
 HANDLE GetCurrentThread() { return kCurrentThread; }
 
-DWORD GetCurrentThreadId() { return Self()->Id(); }
+DWORD GetCurrentThreadId() { return t_id != 0 ? t_id : Self()->Id(); }
 
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
