@@ -67,8 +67,8 @@ TEST(PixmapTest, Golden24BitLoadAndSave)
     EXPECT_EQ(objPixmap.GetSize(), 24u);
     EXPECT_EQ(objPixmap.GetBpp(), 32);
     EXPECT_EQ(objPixmap.GetInfo().biBitCount, 32);
-    EXPECT_EQ(objPixmap.GetFileInfo().bfOffBits, 54u);
-    EXPECT_EQ(objPixmap.GetFileInfo().bfSize, 78u);
+    EXPECT_EQ(static_cast<DWORD>(objPixmap.GetFileInfo().bfOffBits), 54u);
+    EXPECT_EQ(static_cast<DWORD>(objPixmap.GetFileInfo().bfSize), 78u);
 
     // y counts from the top.
     EXPECT_EQ(objPixmap.GetPixel(0, 0), kWhite);
@@ -427,7 +427,7 @@ TEST(PixmapTest, ExchangeWithGdiBitmaps)
     EXPECT_EQ(objPixmap.GetPixel(1, 0) & 0xFFFFFF, kGreen);
     EXPECT_EQ(objPixmap.GetPixel(0, 1) & 0xFFFFFF, kBlue);
     EXPECT_EQ(objPixmap.GetPixel(1, 1) & 0xFFFFFF, kWhite);
-    EXPECT_EQ(objPixmap.GetFileInfo().bfType, 19778);
+    EXPECT_EQ(static_cast<DWORD>(objPixmap.GetFileInfo().bfType), 19778);
     EXPECT_EQ(objPixmap.GetInfo().biSize, 40u);
     DeleteObject(ptrBitmap);
 
