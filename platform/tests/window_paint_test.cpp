@@ -162,12 +162,20 @@ TEST_F(Painting, TheSurfaceKeepsWhatWasDrawnAndFollowsTheClientSize) {
 TEST_F(Painting, DrawingFromSeveralThreadsWhileTheOwnerResizesKeepsTheSurfaceWhole) {
   UiThread ui("Paint", 0, 0, 64, 64, true);
   std::atomic<bool> stop{false};
+  std::atomic<int> fills[3] = {0, 0, 0};
   std::vector<std::thread> painters;
   for (int t = 0; t < 3; ++t)
     painters.emplace_back([&, t] {
-      while (!stop) Fill(ui.hwnd(), RECT{t * 10, 0, t * 10 + 10, 200}, RGB(0, 255, 0));
+      while (!stop) {
+        Fill(ui.hwnd(), RECT{t * 10, 0, t * 10 + 10, 200}, RGB(0, 255, 0));
+        ++fills[t];
+      }
     });
   for (int size = 40; size < 200; size += 8) SetWindowPos(ui.hwnd(), HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
+  // Let every painter draw into the final size at least once.
+  int marks[3] = {fills[0] + 1, fills[1] + 1, fills[2] + 1};
+  for (int i = 0; i < 500 && (fills[0] <= marks[0] || fills[1] <= marks[1] || fills[2] <= marks[2]); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   stop = true;
   for (auto& p : painters) p.join();
   EXPECT_EQ(WindowPixel(ui.hwnd(), 5, 100), 0x00FF00u);

@@ -7,6 +7,7 @@
 
 #include "kvplatform/gdi.h"
 #include "kvplatform/kernel.h"
+#include "window/InputState.h"
 #include "window/WindowCore.h"
 
 using namespace kvp;
@@ -133,7 +134,7 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam) {
   auto queue = threadId == CurrentThreadId() ? CurrentQueue() : FindQueue(threadId);
   MSG msg{nullptr, message, wParam, lParam, MessageTime(), {0, 0}};
-  GetCursorPos(&msg.pt);
+  msg.pt = StoredCursor();  // the position the last input reported, without a server round trip
   if (queue && queue->Post(msg)) return TRUE;
   SetLastError(ERROR_INVALID_PARAMETER);
   return FALSE;

@@ -9,6 +9,7 @@
 #include "HandleTable.h"
 #include "internal.h"
 #include "kvplatform/kernel.h"
+#include "window/InputState.h"
 
 namespace kvp {
 
@@ -163,7 +164,7 @@ bool PostToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto window = FindWindow(hwnd);
   if (!window) return false;
   MSG msg{hwnd, message, wParam, lParam, MessageTime(), {0, 0}};
-  GetCursorPos(&msg.pt);
+  msg.pt = StoredCursor();  // the position the last input reported, without a server round trip
   return window->queue->Post(msg);
 }
 
