@@ -364,9 +364,10 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format);
 
 // ---- bitmaps and DIBs ----
 
-// Colour bitmap in the format of hdc (a memory DC: that of its selected
-// bitmap, so monochrome while the stock bitmap is selected), zero-filled.
-// A width or height of 0 gives a 1 x 1 monochrome bitmap.
+// A 32-bit colour bitmap, zero-filled (black). Unlike Windows, a memory DC
+// holding its monochrome stock bitmap still gives colour: the screen DC is
+// such a memory DC here. A width or height of 0 gives a 1 x 1 monochrome
+// bitmap, as on Windows.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // bitsPerPixel 1, 24 or 32; bits (may be null) are top-down rows aligned to 2 bytes.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);

@@ -13,10 +13,18 @@
 #include <tuple>
 
 #include "gdi/Cp1252.h"
+#include "gdi/Raster.h"
 
 namespace kvp::gdi {
 
 namespace {
+
+// fontconfig keeps its configuration in offset-encoded tables that the leak
+// checker cannot follow; releasing it at exit keeps sanitizer runs clean.
+// Defined first, so it is destroyed after the font cache below.
+struct FontconfigSession {
+  ~FontconfigSession() { FcFini(); }
+} g_fontconfig;
 
 // Font creation is rare; one lock keeps fontconfig and the cache simple.
 std::mutex g_mutex;
@@ -52,19 +60,40 @@ bool Resolve(const std::string& face, int weight, bool italic, Resolved* out) {
   return ok;
 }
 
-// A face for exactly this file, with rendering settings fixed here rather
-// than taken from the user's fontconfig setup: bilevel, full hinting.
+// FreeType faces are opened and closed under this lock (an FT_Library is not
+// thread-safe for that); cairo locks a face itself while it renders.
+std::mutex g_freetypeMutex;
+
+FT_Library FreeType() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+  }();
+  return library;
+}
+
+const cairo_user_data_key_t kFreeTypeFace{};
+
+void CloseFace(void* face) {
+  std::lock_guard<std::mutex> guard(g_freetypeMutex);
+  FT_Done_Face(static_cast<FT_Face>(face));
+}
+
+// A cairo face for exactly this file, opened through FreeType rather than a
+// fontconfig pattern, so that the user's fontconfig rendering settings never
+// apply: ScaledFor fixes them (bilevel, full hinting).
 cairo_font_face_t* FaceFor(const Resolved& resolved) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(resolved.file.c_str()));
-  FcPatternAddInteger(pattern, FC_INDEX, resolved.index);
-  FcPatternAddBool(pattern, FC_ANTIALIAS, FcFalse);
-  FcPatternAddBool(pattern, FC_HINTING, FcTrue);
-  FcPatternAddInteger(pattern, FC_HINT_STYLE, FC_HINT_FULL);
-  FcPatternAddBool(pattern, FC_AUTOHINT, FcFalse);
-  FcPatternAddBool(pattern, FC_EMBEDDED_BITMAP, FcFalse);
-  cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
-  FcPatternDestroy(pattern);
+  FT_Face ft = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(g_freetypeMutex);
+    if (!FreeType() || FT_New_Face(FreeType(), resolved.file.c_str(), resolved.index, &ft) != 0) return nullptr;
+  }
+  cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_BITMAP);
+  if (cairo_font_face_set_user_data(face, &kFreeTypeFace, ft, CloseFace) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(face);
+    CloseFace(ft);
+    return nullptr;
+  }
   return face;
 }
 
@@ -163,7 +192,9 @@ std::shared_ptr<Font> Font::Create(int height, int weight, bool italic, const st
   auto key = std::make_tuple(resolved.file, resolved.index, height, weight, italic);
   if (auto it = g_cache.find(key); it != g_cache.end()) return it->second;
 
+  std::lock_guard<std::mutex> cairoGuard(CairoMutex());
   cairo_font_face_t* cface = FaceFor(resolved);
+  if (!cface) return nullptr;
   DesignMetrics design;
   if (cairo_font_face_status(cface) != CAIRO_STATUS_SUCCESS || !ReadDesign(cface, &design)) {
     cairo_font_face_destroy(cface);
@@ -214,6 +245,7 @@ std::shared_ptr<Font> Font::Create(int height, int weight, bool italic, const st
 }
 
 Font::~Font() {
+  std::lock_guard<std::mutex> guard(CairoMutex());
   cairo_scaled_font_destroy(m_scaled);
   cairo_font_face_destroy(m_face);
 }
@@ -235,7 +267,10 @@ Font::Glyph Font::Of(uint32_t codepoint) const {
   if (codepoint < 0x80 || (codepoint >= 0xA0 && codepoint < 0x100)) return m_narrow[codepoint];
   std::lock_guard<std::mutex> guard(m_mutex);
   auto it = m_wide.find(codepoint);
-  if (it == m_wide.end()) it = m_wide.emplace(codepoint, Lookup(codepoint)).first;
+  if (it == m_wide.end()) {
+    std::lock_guard<std::mutex> cairoGuard(CairoMutex());
+    it = m_wide.emplace(codepoint, Lookup(codepoint)).first;
+  }
   return it->second;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 namespace kvp::gdi {
 
@@ -148,7 +149,13 @@ void BrushPainter::Paint(const Run& run) {
   }
 }
 
-CairoContext::CairoContext(Surface& surface) : m_surface(surface), m_cr(cairo_create(surface.surface)) {
+std::mutex& CairoMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+CairoContext::CairoContext(Surface& surface)
+    : m_lock(CairoMutex()), m_surface(surface), m_cr(cairo_create(surface.surface)) {
   cairo_surface_mark_dirty(surface.surface);
   cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
 }

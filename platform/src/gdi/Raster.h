@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "gdi/Objects.h"
@@ -70,9 +71,15 @@ class BrushPainter {
 // Whether the hatch pattern sets pixel (x mod 8, y mod 8).
 bool HatchBit(int hatch, int x, int y);
 
+// Serialises every use of cairo in the layer. cairo hands freed contexts and
+// patterns between threads through lock-free pools whose atomics the thread
+// sanitizer cannot see; under one lock the hand-over has an order it can see.
+// The layer's own rasteriser (thin pens, fills, BitBlt) runs in parallel.
+std::mutex& CairoMutex();
+
 // A cairo context on the surface for the wide-pen and text paths: no
-// antialiasing, device coordinates. Flushes on destruction so direct pixel
-// access may follow.
+// antialiasing, device coordinates, CairoMutex() held. Flushes on
+// destruction so direct pixel access may follow.
 class CairoContext {
  public:
   explicit CairoContext(Surface& surface);
@@ -84,6 +91,7 @@ class CairoContext {
   void StrokeWide(const Pen& pen);
 
  private:
+  std::lock_guard<std::mutex> m_lock;
   Surface& m_surface;
   cairo_t* m_cr;
 };
