@@ -188,6 +188,11 @@ TEST(PolylineTest, ArchiveRoundTripReplacesPoints)
     KEL::KelElement* ptrList = objElem.GetSubElement(std::string("m_arrObjPoints"));
     ASSERT_NE(ptrList, nullptr);
     EXPECT_EQ(Attrib(ptrList, "BT"), "STL_CONTAINER");
+    KEL::KelElement* ptrItem = ptrList->GetSubElement(std::string("IT_1"));
+    ASSERT_NE(ptrItem, nullptr);
+    EXPECT_EQ(Attrib(ptrItem, "T"), "KvPoint3DI");
+    EXPECT_EQ(Member(*ptrItem, "x"), "long/CPP_LONG=-4");
+    EXPECT_EQ(Member(*ptrItem, "z"), "long/CPP_LONG=2147483647");
 
     KvPolylineI objBack;
     objBack.PushBack(KvPoint3DI(99, 99, 99));

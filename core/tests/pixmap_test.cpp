@@ -281,6 +281,14 @@ TEST(PixmapTest, HostileHeadersAreRejected)
         EXPECT_EQ(objPixmap.GetWidth(), 0);
     }
 
+    // A 124-byte header claimed by a file that ends inside it.
+    std::vector<uint8_t> arrCut = MakeBmp(kvcoretest::Golden3x2());
+    arrCut[14] = 124;
+    arrCut.resize(14 + 100);
+    KvPixmap objCut;
+    LoadBlock(objCut, arrCut);
+    EXPECT_FALSE(objCut.IsValid());
+
     // A header size field larger than the file.
     std::vector<uint8_t> arrBmp = MakeBmp(Indexed(0, 256));
     arrBmp[16] = 0x01;
