@@ -6,14 +6,17 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
+
+#include "clipboard/TextCoding.h"
+#include "gdi/Font.h"
 
 namespace kvp::comdlg {
 
 namespace {
 
 constexpr int kMargin = 16, kLine = 18, kButtonWidth = 80, kButtonHeight = 26, kGap = 10;
-constexpr double kFontSize = 13;
 
 struct Layout {
   std::vector<std::string> lines;
@@ -23,14 +26,15 @@ struct Layout {
   int buttonTop = 0;
 };
 
+// The GDI's own font, so the box looks like the framework's text.
 void UseFont(cairo_t* cr) {
-  cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, kFontSize);
+  static std::shared_ptr<kvp::gdi::Font> font = kvp::gdi::Font::Create(-13, FW_NORMAL, false, "Arial");
+  if (font) cairo_set_scaled_font(cr, font->Scaled());
 }
 
 Layout Arrange(const std::string& text, size_t buttons) {
   Layout layout;
-  std::stringstream in(text);
+  std::stringstream in(kvp::clipboard::Cp1252ToUtf8(text));  // cairo draws UTF-8
   for (std::string line; std::getline(in, line);) layout.lines.push_back(line);
   if (layout.lines.empty()) layout.lines.push_back("");
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
@@ -115,7 +119,7 @@ int RunX11MessageBox(const std::string& display, const std::string& text, const 
   int screenWidth = DisplayWidth(d, DefaultScreen(d)), screenHeight = DisplayHeight(d, DefaultScreen(d));
   Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), (screenWidth - layout.width) / 2,
                                  (screenHeight - layout.height) / 2, layout.width, layout.height, 0, 0, 0xF0F0F0);
-  XStoreName(d, w, caption.c_str());
+  XStoreName(d, w, kvp::clipboard::Cp1252ToLatin1(caption).c_str());  // WM_NAME is Latin-1
   Atom deleteWindow = XInternAtom(d, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(d, w, &deleteWindow, 1);
   XSizeHints hints{};
