@@ -353,4 +353,24 @@ TEST(GdiPixels, NullBrushAndNullPenDrawNothingOfTheirOwn) {
   EXPECT_EQ(canvas.At(10, 35), kWhite);
 }
 
+// Shapes far larger than the bitmap draw their visible part; absurd
+// coordinates draw nothing rather than overflow or run for ages.
+TEST(GdiPixels, HugeCoordinatesStayBounded) {
+  Canvas canvas(40, 40);
+  Tools tools(canvas.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue));
+  Rectangle(canvas.dc, 5, 5, 30, 10000000);
+  EXPECT_EQ(canvas.At(5, 39), kRed);
+  EXPECT_EQ(canvas.At(29, 20), kRed);
+  EXPECT_EQ(canvas.At(15, 39), kBlue);
+  canvas.Fill(kWhite);
+  Ellipse(canvas.dc, -2000000000, -2000000000, 2000000000, 2000000000);
+  POINT far[] = {{-2000000000, 0}, {2000000000, 10}, {0, 2000000000}};
+  Polygon(canvas.dc, far, 3);
+  MoveToEx(canvas.dc, -2000000000, 5, nullptr);
+  LineTo(canvas.dc, 2000000000, 5);
+  SetViewportOrgEx(canvas.dc, 2000000000, 2000000000, nullptr);
+  Rectangle(canvas.dc, 2000000000, 2000000000, 2100000000, 2100000000);
+  EXPECT_EQ(canvas.Count(kWhite), 40 * 40);
+}
+
 }  // namespace

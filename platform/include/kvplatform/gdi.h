@@ -10,7 +10,8 @@
 // - a screen DC has no pixels of its own: drawing into it does nothing and
 //   GetPixel on it returns CLR_INVALID;
 // - fonts come from fontconfig; "Arial" is served by Liberation Sans, which
-//   has Arial's metrics. Narrow text is Windows-1252.
+//   has Arial's metrics. Narrow text is Windows-1252;
+// - a shape with a device coordinate beyond +-2^24 draws nothing.
 
 #include "kvplatform/types.h"
 
@@ -355,7 +356,7 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size);
 // control characters are drawn as glyphs; the current position is unchanged.
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
 // ETO_CLIPPED clips to rect, ETO_OPAQUE fills rect with the background
-// colour. Per-character spacing (dx) is not supported and must be null.
+// colour; dx, when given, holds each character's advance.
 BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx);
 // Lines break at "\n", "\r" and "\r\n". Supported flags: DT_CALCRECT,
 // DT_NOPREFIX, DT_SINGLELINE, DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM,

@@ -4,6 +4,8 @@
 // only). Each DC's state is guarded by its own mutex, so any thread may use
 // any DC.
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -43,8 +45,12 @@ struct DeviceContext {
 HandleTable<DeviceContext>& DCs();
 std::shared_ptr<DeviceContext> FindDC(HDC hdc);
 
-// Logical -> device coordinates.
-inline POINT ToDevice(const DeviceContext& dc, int x, int y) { return {x + dc.origin.x, y + dc.origin.y}; }
+// Logical -> device coordinates, saturated far outside any surface so that
+// the sum never overflows.
+inline POINT ToDevice(const DeviceContext& dc, int x, int y) {
+  auto saturate = [](int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
+  return {saturate(int64_t{x} + dc.origin.x), saturate(int64_t{y} + dc.origin.y)};
+}
 
 // Runs fn on the DC's pixels (its selected bitmap or its window's surface),
 // with the DC's mutex held by the caller. bounds is the device area the

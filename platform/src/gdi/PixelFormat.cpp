@@ -1,5 +1,6 @@
 #include "gdi/DeviceContext.h"
 #include "internal.h"
+#include "kvplatform/kernel.h"
 
 using namespace kvp::gdi;
 
@@ -14,7 +15,10 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* descriptor) {
 
 BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*) {
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
-  if (!dc || format != kOnlyFormat) return FALSE;
+  if (!dc || format != kOnlyFormat) {
+    SetLastError(dc ? ERROR_INVALID_PIXEL_FORMAT : ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
   std::lock_guard<std::mutex> guard(dc->mutex);
   // Windows sets a DC's format once and refuses a different one; with one
   // format on offer, repeating it (the painter does at every paint) succeeds.

@@ -31,7 +31,7 @@ void LinePixels(int x0, int y0, int x1, int y1, bool last, const std::function<v
   }
 }
 
-RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h) {
+RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows) {
   RoundBox box;
   const int width = r - l, height = b - t;
   if (width <= 0 || height <= 0) return box;
@@ -47,6 +47,7 @@ RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h) {
   const int topBase = t + (h - 1) / 2, bottomBase = t + h / 2 + (height - h);
 
   auto emitRow = [&](int y, int start, int end, bool edgeRow) {
+    if (y < 0 || y >= rows) return;
     box.outline.push_back({y, leftBase - end, leftBase - start});
     box.outline.push_back({y, rightBase + start, rightBase + end});
     if (edgeRow) {
@@ -68,7 +69,7 @@ RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h) {
     emitRow(topBase - iy, start, end, edgeRow);
     if (bottomBase + iy != topBase - iy) emitRow(bottomBase + iy, start, end, edgeRow);
   }
-  for (int y = topBase + 1; y < bottomBase; ++y) {
+  for (int y = std::max(topBase + 1, 0); y < std::min(bottomBase, rows); ++y) {
     box.outline.push_back({y, l, l});
     box.outline.push_back({y, r - 1, r - 1});
     if (l + 1 <= r - 2) box.interior.push_back({y, l + 1, r - 2});
@@ -76,7 +77,7 @@ RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h) {
   return box;
 }
 
-std::vector<Run> ScanPolygon(const std::vector<POINT>& points, bool winding) {
+std::vector<Run> ScanPolygon(const std::vector<POINT>& points, bool winding, int rows) {
   std::vector<Run> runs;
   if (points.size() < 3) return runs;
   int top = points[0].y, bottom = points[0].y;
@@ -89,7 +90,7 @@ std::vector<Run> ScanPolygon(const std::vector<POINT>& points, bool winding) {
     int direction;
   };
   std::vector<Crossing> crossings;
-  for (int y = top; y < bottom; ++y) {
+  for (int y = std::max(top, 0); y < std::min(bottom, rows); ++y) {
     const double yc = PixelRule::RowCentre(y);
     crossings.clear();
     for (size_t i = 0; i < points.size(); ++i) {

@@ -35,17 +35,26 @@ struct Run {
 // when last is set (LineTo leaves it out).
 void LinePixels(int x0, int y0, int x1, int y1, bool last, const std::function<void(int, int)>& plot);
 
+// Device coordinates beyond this draw nothing, so that no size overflows
+// and no loop runs away (Windows itself stops at 2^27).
+constexpr int kMaxCoordinate = 1 << 24;
+inline bool InRange(const POINT& p) {
+  return p.x >= -kMaxCoordinate && p.x <= kMaxCoordinate && p.y >= -kMaxCoordinate && p.y <= kMaxCoordinate;
+}
+
 // The 1-px outline and the interior of the box [l, r) x [t, b) whose corners
 // are quarters of a w x h ellipse (w = r - l, h = b - t gives an ellipse).
+// Only rows in [0, rows) are produced.
 struct RoundBox {
   std::vector<Run> outline;
   std::vector<Run> interior;
 };
-RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h);
+RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows);
 
 // Scanline fill of a polygon with vertices on integer points: the runs of
-// pixels whose centres are inside (even-odd, or non-zero when winding).
-std::vector<Run> ScanPolygon(const std::vector<POINT>& points, bool winding);
+// pixels whose centres are inside (even-odd, or non-zero when winding), for
+// rows in [0, rows).
+std::vector<Run> ScanPolygon(const std::vector<POINT>& points, bool winding, int rows);
 
 // Paints brush spans: solid colour, or the 8 x 8 hatch aligned to device
 // (0, 0) whose gaps take the background colour only when opaque.

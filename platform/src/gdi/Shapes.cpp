@@ -59,10 +59,11 @@ BOOL DrawRoundBox(HDC hdc, const char* op, std::vector<int> args, int l, int t, 
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
   const POINT lt = ToDevice(*dc, l, t), rb = ToDevice(*dc, r, b);
+  if (!InRange(lt) || !InRange(rb)) return TRUE;
   const Pen pen = PenOf(*dc);
   const Brush brush = BrushOf(*dc);
   DrawOnTarget(*dc, Reach(lt.x, lt.y, rb.x, rb.y, pen), [&](Surface& s) {
-    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, w, h);
+    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, w, h, s.height);
     BrushPainter painter(s, brush, dc->bkMode == OPAQUE, dc->bkColor);
     painter.Paint(box.interior);
     if (pen.style == PS_NULL) {
@@ -107,7 +108,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
   const POINT from = ToDevice(*dc, dc->position.x, dc->position.y), to = ToDevice(*dc, x, y);
   dc->position = {x, y};
   const Pen pen = PenOf(*dc);
-  if (pen.style == PS_NULL) return TRUE;
+  if (pen.style == PS_NULL || !InRange(from) || !InRange(to)) return TRUE;
   const RECT bounds = Reach(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1,
                             std::max(from.y, to.y) + 1, pen);
   DrawOnTarget(*dc, bounds, [&](Surface& s) {
@@ -147,6 +148,7 @@ BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int 
   if (top > bottom) std::swap(top, bottom);
   const POINT lt = ToDevice(*dc, left, top), rb = ToDevice(*dc, right, bottom);
   const POINT p1 = ToDevice(*dc, x1, y1), p2 = ToDevice(*dc, x2, y2);
+  if (!InRange(lt) || !InRange(rb) || !InRange(p1) || !InRange(p2)) return TRUE;
   const Pen pen = PenOf(*dc);
   const Brush brush = BrushOf(*dc);
   const double cx = (lt.x + rb.x) / 2.0, cy = (lt.y + rb.y) / 2.0;
@@ -160,7 +162,7 @@ BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int 
     return std::fmod(angle(x + 0.5, y + 0.5) - start + 2 * twoPi, twoPi) <= sweep;
   };
   DrawOnTarget(*dc, Reach(lt.x, lt.y, rb.x, rb.y, pen), [&](Surface& s) {
-    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, rb.x - lt.x, rb.y - lt.y);
+    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, rb.x - lt.x, rb.y - lt.y, s.height);
     BrushPainter painter(s, brush, dc->bkMode == OPAQUE, dc->bkColor);
     auto each = [&](const std::vector<Run>& runs, const std::function<void(int, int)>& fn) {
       for (const Run& run : runs)
@@ -212,6 +214,8 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     args.push_back(points[i].y);
     device.push_back(ToDevice(*dc, points[i].x, points[i].y));
   }
+  Log(*dc, "Polygon", std::move(args));
+  if (!std::all_of(device.begin(), device.end(), InRange)) return TRUE;
   LONG l = device[0].x, t = device[0].y, r = l, b = t;
   for (const POINT& p : device) {
     l = std::min(l, p.x);
@@ -219,12 +223,11 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
     r = std::max(r, p.x);
     b = std::max(b, p.y);
   }
-  Log(*dc, "Polygon", std::move(args));
   const Pen pen = PenOf(*dc);
   const Brush brush = BrushOf(*dc);
   DrawOnTarget(*dc, Reach(l, t, r + 1, b + 1, pen), [&](Surface& s) {
     BrushPainter painter(s, brush, dc->bkMode == OPAQUE, dc->bkColor);
-    painter.Paint(ScanPolygon(device, dc->polyFillMode == WINDING));
+    painter.Paint(ScanPolygon(device, dc->polyFillMode == WINDING, s.height));
     if (pen.style == PS_NULL) return;
     if (pen.width <= 1) {
       const uint32_t value = s.Pixel(pen.color);
