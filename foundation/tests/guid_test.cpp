@@ -146,14 +146,14 @@ TEST(GUID128, NewIdsDifferAndCoverEveryByteValue)
 {
     std::set<std::string> setTexts;
     std::set<int> setBytes;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         KelGUID128 objID;
         objID.newID();
         setTexts.insert(objID.toStdString());
         for (unsigned int b = 0; b < 16; ++b)
             setBytes.insert(objID[b]);
     }
-    EXPECT_EQ(setTexts.size(), 400u);
+    EXPECT_EQ(setTexts.size(), 1000u);
     EXPECT_EQ(setBytes.size(), 256u);
 }
 
