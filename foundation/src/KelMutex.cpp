@@ -44,15 +44,26 @@ KelMutex::~KelMutex()
     m_objKey.setNull();
 }
 
-KelGUID128 KelMutex::head()
+template <class F>
+auto KelMutex::readQueue(F&& fnRead)
 {
     KelGUID128 objNull;
     objNull.setNull();
     KelSpinLock& objQueueLock = m_vecQueue.Get_objLock();
     objQueueLock.lock(objNull);
-    KelGUID128 objHead(m_vecQueue.front());
+    auto objResult = fnRead();
     objQueueLock.unlock(objNull);
-    return objHead;
+    return objResult;
+}
+
+KelGUID128 KelMutex::head()
+{
+    return readQueue([this] { return KelGUID128(m_vecQueue.front()); });
+}
+
+unsigned int KelMutex::queueSize()
+{
+    return readQueue([this] { return m_vecQueue.size(); });
 }
 
 void KelMutex::lock(KelGUID128& objOwner)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -288,6 +290,51 @@ TEST(ContainerMemberTest, ContainerRowsNameTheirBaseType)
     KelElement objEmpty;
     EXPECT_EQ(GetElementVal(&objEmpty, std::string("m"), objList), 0);
     EXPECT_EQ(GetElementVal(nullptr, std::string("m"), objList), 0);
+}
+
+// Appending and inserting take the container's lock: no item is lost when
+// several threads add at once.
+template <class F>
+void RunAdders(unsigned int uintThreads, F&& fnAdd)
+{
+    std::vector<std::thread> vecThreads;
+    for (unsigned int t = 0; t < uintThreads; ++t)
+        vecThreads.emplace_back([&fnAdd, t] { fnAdd(t); });
+    for (auto& objThread : vecThreads)
+        objThread.join();
+}
+
+TEST(ContainerLockTest, ConcurrentAddsAreAllKept)
+{
+    const unsigned int uintThreads = 4, uintEach = 300;
+    Kel1DList<int, 5> objList;
+    Kel1DVector<KelGUID128, 29> objVector;
+    KelListMap<int, 5, int, 5> objListMap;
+    KelMap<int, 5, int, 5> objMap;
+    StlVector<int, 5> objStlVector;
+    RunAdders(uintThreads, [&](unsigned int t) {
+        for (unsigned int i = 0; i < uintEach; ++i) {
+            int intKey = static_cast<int>(t * uintEach + i);
+            objList.push_back(intKey);
+            objVector.push_back(KelGUID128(t, i, 0, 1));
+            objListMap.insert(intKey, intKey);
+            objMap.insert(intKey, intKey);
+            objStlVector.push_back(intKey);
+        }
+    });
+    const unsigned int uintTotal = uintThreads * uintEach;
+    EXPECT_EQ(objList.size(), uintTotal);
+    EXPECT_EQ(objVector.size(), uintTotal);
+    EXPECT_EQ(objVector.capacity(), uintTotal);
+    EXPECT_EQ(objListMap.size(), uintTotal);
+    EXPECT_EQ(objMap.size(), uintTotal);
+    EXPECT_EQ(objStlVector.size(), uintTotal);
+    std::set<int> setSeen;
+    for (unsigned int i = 0; i < uintTotal; ++i)
+        setSeen.insert(objList.at(i));
+    EXPECT_EQ(setSeen.size(), uintTotal);
+    for (unsigned int i = 0; i < uintTotal; ++i)
+        EXPECT_EQ(objMap.atKey(i), static_cast<int>(i));
 }
 
 } // namespace

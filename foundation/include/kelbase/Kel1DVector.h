@@ -165,24 +165,21 @@ public:
     // iterator outside the items changes nothing and gives end().
     iterator erase(iterator it)
     {
-        std::ptrdiff_t intIndex = it - begin();
         KelLockScope objScope(this->m_objLock);
-        uint32_t uintCount = m_ptrData->m_uintCount;
-        if (intIndex < 0 || static_cast<std::size_t>(intIndex) >= uintCount)
+        std::ptrdiff_t intIndex = it - begin();
+        if (intIndex < 0 || static_cast<std::size_t>(intIndex) >= m_ptrData->m_uintCount)
             return end();
-        T* ptrItems = m_ptrData->items();
-        for (uint32_t i = static_cast<uint32_t>(intIndex) + 1; i < uintCount; ++i) {
-            ptrItems[i - 1].~T();
-            new (ptrItems + i - 1) T(std::move(ptrItems[i]));
-        }
-        shrink(1);
+        eraseAt(static_cast<uint32_t>(intIndex));
         return iterator(m_ptrData->items() + intIndex);
     }
 
+    // The first position is found under the lock: an append on another
+    // thread may move the block between reading begin() and erasing.
     void pop_front()
     {
-        if (!isEmpty())
-            erase(begin());
+        KelLockScope objScope(this->m_objLock);
+        if (m_ptrData->m_uintCount != 0)
+            eraseAt(0);
     }
 
 private:
@@ -231,6 +228,18 @@ private:
             m_ptrData = ptrNew;
         }
         return true;
+    }
+
+    // Called under the lock with a position holding an item.
+    void eraseAt(uint32_t uintIndex)
+    {
+        uint32_t uintCount = m_ptrData->m_uintCount;
+        T* ptrItems = m_ptrData->items();
+        for (uint32_t i = uintIndex + 1; i < uintCount; ++i) {
+            ptrItems[i - 1].~T();
+            new (ptrItems + i - 1) T(std::move(ptrItems[i]));
+        }
+        shrink(1);
     }
 
     // Called under the lock: destroys the last n items and keeps one spare

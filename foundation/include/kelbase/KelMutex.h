@@ -37,15 +37,17 @@ public:
     KelLockMode Get_objLockMode() const { return m_objLockMode; }
     void Set_objLockMode(KelLockMode objLockMode) { m_objLockMode = objLockMode; }
 
-    // State queries for owners and tests; they take no lock.
     bool isBusy() const { return m_blnBusy.load(std::memory_order_acquire); }
     const KelThreadData& Get_objOwner() const { return m_objOwner; }
-    unsigned int queueSize() { return m_vecQueue.size(); }
+    // Holder and waiters; read under the queue's lock like the head.
+    unsigned int queueSize();
 
 private:
     // The identifier at the head of the queue, read under the queue's own
     // lock: another owner's lock may reallocate the queue meanwhile.
     KelGUID128 head();
+    template <class F>
+    auto readQueue(F&& fnRead);
     void release();
 
     bool m_blnRecursive;

@@ -3,19 +3,28 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 
+#include "kelbase/Kel1DIndex.h"
+#include "kelbase/Kel2DIndex.h"
+#include "kelbase/Kel3DIndex.h"
 #include "kelbase/KelContainer.h"
+#include "kelbase/KelString.h"
 
 namespace KEL {
 
 // A standard ordered map with the container interface and the map archive.
 // Owners work on m_objMap directly. Unlike the vector it keeps the code
-// KEL_CONTAINER that the container part sets. K must have a true ordering: the index
-// types and KelString compare in ways that order nothing.
+// KEL_CONTAINER that the container part sets. K needs a true ordering: the
+// index types and KelString compare in ways that order nothing.
 template <class K, int KT, class V, int VT>
 class StlMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
     using typename Base::KelLockScope;
+
+    static_assert(!std::is_same_v<K, Kel1DIndex> && !std::is_same_v<K, Kel2DIndex> && !std::is_same_v<K, Kel3DIndex> &&
+                      !std::is_same_v<K, KelString>,
+                  "the standard map needs a strict order; use KelMap or KelListMap for this key");
 
 public:
     StlMap() { this->m_strType = "StlMap"; }
