@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Watchdog.h"
 #include "kelbase/KelHasSlots.h"
 #include "kvcore/KelSignal00.h"
+#include "kvtest/Watchdog.h"
 
 using namespace KEL;
-using kvcoretest::RunWithWatchdog;
+using kvtest::RunWithWatchdog;
 
 namespace {
 

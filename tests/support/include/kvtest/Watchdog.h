@@ -6,9 +6,7 @@
 #include <future>
 #include <utility>
 
-#include <gtest/gtest.h>
-
-namespace kvcoretest {
+namespace kvtest {
 
 // Runs a scenario that would spin for ever on a re-entered lock; a hang
 // ends the test program at once instead of stalling the run.
@@ -24,4 +22,4 @@ void RunWithWatchdog(F&& fnScenario, std::chrono::seconds objLimit = std::chrono
     objDone.get();
 }
 
-} // namespace kvcoretest
+} // namespace kvtest
