@@ -2,7 +2,9 @@
 // on the headless display, with input through the X server.
 
 #include <cstdlib>
+#include <memory>
 
+#include "kve2e/PrivateDisplay.h"
 #include "window_test_support.h"
 
 using namespace wintest;
@@ -11,6 +13,23 @@ using kvp::testing::InjectMouse;
 using kvp::testing::WaitForIdle;
 
 namespace {
+
+// Where an X display is available (as under xvfb-run), the program runs on a
+// server of its own, chosen before the layer opens any display, so that
+// parallel test programs never move each other's pointer.
+class OwnServer : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) m_server = std::make_unique<kve2e::PrivateDisplay>();
+  }
+  void TearDown() override { m_server.reset(); }
+
+ private:
+  std::unique_ptr<kve2e::PrivateDisplay> m_server;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_ownServer = ::testing::AddGlobalTestEnvironment(new OwnServer);
 
 class X11Windows : public ::testing::Test {
  protected:
