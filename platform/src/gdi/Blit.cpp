@@ -42,16 +42,18 @@ BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext
     const uint32_t background = ToPixel(srcBackground);
     const int w = block.x1 - block.x0;
     const int i0 = std::max(block.x0, -to.x), i1 = std::min(block.x1, s.width - to.x);
+    const bool convert = block.monochrome != s.monochrome;
     for (int j = std::max(block.y0, -to.y); j < std::min(block.y1, s.height - to.y); ++j) {
       const uint32_t* in = block.pixels.data() + static_cast<size_t>(j - block.y0) * w - block.x0;
       uint32_t* out = s.pixels + static_cast<size_t>(to.y + j) * s.stride + to.x;
+      if (!convert) {
+        // RGB24 ignores the top byte, so whatever alpha the source held is dropped.
+        if (i0 < i1) std::copy(in + i0, in + i1, out + i0);
+        continue;
+      }
       for (int i = i0; i < i1; ++i) {
-        uint32_t value = in[i] & 0xFFFFFF;
-        if (block.monochrome && !s.monochrome)
-          value = value ? one : zero;
-        else if (!block.monochrome && s.monochrome)
-          value = value == background ? 0xFFFFFF : 0;
-        out[i] = value;
+        const uint32_t value = in[i] & 0xFFFFFF;
+        out[i] = block.monochrome ? (value ? one : zero) : (value == background ? 0xFFFFFF : 0);
       }
     }
   }) ? TRUE : FALSE;

@@ -2,34 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <mutex>
 
 namespace kvp::gdi {
 
 int PixelRule::FirstPixelFrom(double edge) { return static_cast<int>(std::ceil(edge - 0.5)); }
-
-void LinePixels(int x0, int y0, int x1, int y1, bool last, const std::function<void(int, int)>& plot) {
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    if (x0 == x1 && y0 == y1) {
-      if (last) plot(x0, y0);
-      return;
-    }
-    plot(x0, y0);
-    const int e2 = 2 * error;
-    if (e2 >= dy) {
-      error += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      error += dx;
-      y0 += sy;
-    }
-  }
-}
 
 RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows) {
   RoundBox box;

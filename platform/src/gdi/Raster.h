@@ -31,9 +31,30 @@ struct Run {
   int y, x0, x1;
 };
 
-// Every pixel of a 1-px line from (x0, y0) to (x1, y1), the end pixel only
-// when last is set (LineTo leaves it out).
-void LinePixels(int x0, int y0, int x1, int y1, bool last, const std::function<void(int, int)>& plot);
+// Every pixel of a 1-px line from (x0, y0) to (x1, y1) (Bresenham), the end
+// pixel only when last is set (LineTo leaves it out).
+template <class Plot>
+void LinePixels(int x0, int y0, int x1, int y1, bool last, Plot&& plot) {
+  const int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = y1 > y0 ? y0 - y1 : y1 - y0;
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    if (x0 == x1 && y0 == y1) {
+      if (last) plot(x0, y0);
+      return;
+    }
+    plot(x0, y0);
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      y0 += sy;
+    }
+  }
+}
 
 // Device coordinates beyond this draw nothing, so that no size overflows
 // and no loop runs away (Windows itself stops at 2^27).
