@@ -14,6 +14,8 @@
 #include "kelbase/KelElementVal.h"
 #include "kelbase/KelListMap.h"
 #include "kelbase/KelMap.h"
+#include "kelbase/KelXMLReader.h"
+#include "kelbase/KelXMLWriter.h"
 #include "kelbase/StlMap.h"
 #include "kelbase/StlVector.h"
 
@@ -256,6 +258,56 @@ TYPED_TEST(PointerItemsTest, RoundTripMakesItemsThroughTheBaseFactory)
     objLoaded.clear();
     for (Sprocket* ptrLoaded : vecLoaded)
         delete ptrLoaded;
+}
+
+// Containers as members of a saved file: written as XML text, read back and
+// loaded again.
+TEST(ContainerMemberTest, MembersRoundTripThroughXMLText)
+{
+    Sprocket objSmall(0.5);
+    BigSprocket objBig(12.0);
+    Kel1DList<Sprocket*, 21> objParts;
+    objParts.push_back(&objSmall);
+    objParts.push_back(&objBig);
+    Kel2DArray<double, 12> objGrid;
+    Kel2DIndex objCell;
+    objCell.m_lngX = 2;
+    objCell.m_lngY = -3;
+    objGrid.insert(objCell, 6.25);
+    KelListMap<std::string, 31, double, 12> objSettings;
+    objSettings.insert("width & <height>", 2.0);
+
+    KelElement objRoot;
+    objRoot.Set_strName("doc");
+    EXPECT_EQ(SetElementVal(&objRoot, std::string("m_objParts"), objParts, true), 1);
+    EXPECT_EQ(SetElementVal(&objRoot, std::string("m_objGrid"), objGrid, true), 1);
+    EXPECT_EQ(SetElementVal(&objRoot, std::string("m_objSettings"), objSettings, true), 1);
+    std::string strText;
+    ASSERT_EQ(KelXMLWriter().SaveXMLTree(&objRoot, strText, false), 1);
+
+    KelElement objRead;
+    KelElementIndex objIndex;
+    ASSERT_EQ(KelXMLReader().LoadXMLTree(&objRead, strText, objIndex), 1);
+    EXPECT_EQ(DumpElement(&objRead), DumpElement(&objRoot));
+
+    Kel1DList<Sprocket*, 21> objPartsLoaded;
+    Kel2DArray<double, 12> objGridLoaded;
+    KelListMap<std::string, 31, double, 12> objSettingsLoaded;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(GetElementVal(&objRead, std::string("m_objParts"), objPartsLoaded), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(GetElementVal(&objRead, std::string("m_objGrid"), objGridLoaded), 1);
+    EXPECT_EQ(GetElementVal(&objRead, std::string("m_objSettings"), objSettingsLoaded), 1);
+
+    ASSERT_EQ(objPartsLoaded.size(), 2u);
+    ExpectSprockets({objPartsLoaded.at(0), objPartsLoaded.at(1)}, {{"Sprocket", 0.5}, {"BigSprocket", 12.0}});
+    ASSERT_EQ(objGridLoaded.size(), 1u);
+    EXPECT_TRUE(objGridLoaded.atKey(0) == objCell);
+    EXPECT_EQ(objGridLoaded.at(0), 6.25);
+    ASSERT_EQ(objSettingsLoaded.size(), 1u);
+    EXPECT_EQ(objSettingsLoaded.atKey(0), "width & <height>");
+    for (unsigned int i = 0; i < objPartsLoaded.size(); ++i)
+        delete objPartsLoaded.at(i);
 }
 
 TEST(ContainerMemberTest, ContainerRowsNameTheirBaseType)
