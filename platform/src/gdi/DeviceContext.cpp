@@ -22,8 +22,8 @@ namespace {
 
 // The selection slot of an object type in a DC.
 struct Slot {
-  HGDIOBJ* handle;
-  std::shared_ptr<GdiObject>* object;
+  HGDIOBJ* handle = nullptr;
+  std::shared_ptr<GdiObject>* object = nullptr;
 };
 
 bool SlotOf(DeviceContext& dc, DWORD type, Slot* slot) {
