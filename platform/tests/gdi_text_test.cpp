@@ -192,6 +192,7 @@ TEST(GdiText, FontsAreMadeOncePerFaceAndSize) {
   SelectObject(dc, old);
   DeleteDC(dc);
   EXPECT_TRUE(DeleteObject(b));
+  EXPECT_EQ(Arial(-2147483647 - 1), nullptr) << "absurd heights are refused";
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ int Scale(double units, int ppem, int unitsPerEm) { return static_cast<int>(std:
 
 std::shared_ptr<Font> Font::Create(int height, int weight, bool italic, const std::string& face) {
   if (height == 0) height = 16;
+  if (height < -kMaxHeight || height > kMaxHeight) return nullptr;
   std::lock_guard<std::mutex> guard(g_mutex);
   Resolved resolved;
   if (!Resolve(face, weight, italic, &resolved)) return nullptr;

@@ -18,9 +18,11 @@ namespace kvp::gdi {
 
 class Font {
  public:
+  // Larger cells than this are refused (no screen text is that big).
+  static constexpr int kMaxHeight = 16384;
   // A positive height is the cell height, a negative one the em size, 0 means
   // 16. Fonts of the same face and size are shared. Null when fontconfig
-  // finds nothing.
+  // finds nothing or the height is out of range.
   static std::shared_ptr<Font> Create(int height, int weight, bool italic, const std::string& face);
   ~Font();
   Font(const Font&) = delete;

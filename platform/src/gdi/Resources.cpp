@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -21,6 +21,8 @@
 using namespace kvp::gdi;
 
 namespace {
+
+constexpr uintmax_t kMaxFileSize = static_cast<uintmax_t>(Bitmap::kMaxPixels) * 4 + (1 << 16);
 
 struct Blob {
   const uint8_t* data;
@@ -68,12 +70,21 @@ HBITMAP Decoded(const uint8_t* data, size_t size) {
 HBITMAP LoadFile(LPCSTR name) {
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (error || !in) {
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // No valid bitmap is larger than its largest pixel block and headers.
+  if (size > kMaxFileSize) {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
   return Decoded(bytes.data(), bytes.size());
 }
 

@@ -204,7 +204,10 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
   std::shared_ptr<Font> font = FontOf(*dc);
   if (!font) return 0;
   if (count == 0) {
-    if (format & DT_CALCRECT) rect->right = rect->left, rect->bottom = rect->top;
+    if (format & DT_CALCRECT) {
+      rect->right = rect->left;
+      rect->bottom = rect->top;
+    }
     return 0;
   }
   const std::vector<std::string> lines = SplitLines(text, count, format);
