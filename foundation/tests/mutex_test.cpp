@@ -2,34 +2,21 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "kelbase/KelMutex.h"
+#include "kvtest/Watchdog.h"
 
 using namespace KEL;
 
 namespace {
 
 using namespace std::chrono_literals;
+using kvtest::RunWithWatchdog;
 
-// Runs a scenario that may spin forever if the mutex is broken; a hang ends
-// the test program instead of the test run.
-template <class F>
-void RunWithWatchdog(F&& fnScenario)
-{
-    auto objDone = std::async(std::launch::async, std::forward<F>(fnScenario));
-    if (objDone.wait_for(20s) != std::future_status::ready) {
-        ADD_FAILURE() << "mutex scenario did not finish";
-        std::_Exit(1);
-    }
-    objDone.get();
-}
-
-// Spins until the condition holds (bounded by the watchdog above).
+// Spins until the condition holds; the watchdog bounds every scenario.
 template <class F>
 void WaitFor(F&& fnCondition)
 {
