@@ -16,6 +16,9 @@
 //   with Alt), never as WM_SYSKEYDOWN/WM_SYSKEYUP, so the framework sees them; Alt
 //   is read from GetAsyncKeyState(VK_MENU).
 // - TranslateMessage posts no WM_CHAR; the framework maps keys itself.
+// - GetKeyState reports the same process-wide state as GetAsyncKeyState.
+// - The wheel goes to the window under the pointer (as X11 reports it), not to
+//   the focus window; lParam holds screen coordinates, as on Windows.
 // - DestroyWindow from a thread that does not own the window fails, as on Windows;
 //   a thread's windows are destroyed (WM_DESTROY, WM_NCDESTROY) when it ends.
 // - Keyboard focus is one window per process: the window last activated by

@@ -33,26 +33,6 @@ void SetKeyDown(int vk, bool down) {
   if (vk > 0 && vk <= 255) g_keys[vk] = down;
 }
 
-void SetKeyAndSide(int vk, bool down) {
-  SetKeyDown(vk, down);
-  switch (vk) {
-    case VK_LSHIFT:
-    case VK_RSHIFT:
-      SetKeyDown(VK_SHIFT, down);
-      break;
-    case VK_LCONTROL:
-    case VK_RCONTROL:
-      SetKeyDown(VK_CONTROL, down);
-      break;
-    case VK_LMENU:
-    case VK_RMENU:
-      SetKeyDown(VK_MENU, down);
-      break;
-    default:
-      break;
-  }
-}
-
 void ClearKeys() {
   for (auto& key : g_keys) key = false;
 }

@@ -9,8 +9,6 @@ namespace kvp {
 
 bool KeyDown(int vk);
 void SetKeyDown(int vk, bool down);
-// Sets or clears the key, and the side-neutral key (VK_SHIFT for VK_LSHIFT …).
-void SetKeyAndSide(int vk, bool down);
 void ClearKeys();
 // MK_* flags of the current key and button state.
 WPARAM MouseKeyFlags();

@@ -170,11 +170,6 @@ void ThreadQueue::Close() {
   for (auto& b : barriers) Signal(*b, false);
 }
 
-bool ThreadQueue::Closed() {
-  std::lock_guard<std::mutex> guard(m_mutex);
-  return m_closed;
-}
-
 void FinishSent(SentMessage& sent, LRESULT result) {
   sent.result = result;
   sent.done.store(true, std::memory_order_release);

@@ -87,7 +87,6 @@ class ThreadQueue {
 
   // The thread has ended: refuse new work, answer waiting senders and barriers.
   void Close();
-  bool Closed();
 
   // Owner thread only.
   std::unique_ptr<DriverThread> driver;

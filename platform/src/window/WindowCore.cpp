@@ -50,12 +50,6 @@ thread_local QueueHolder t_queue;
 
 std::shared_ptr<Window> FindWindow(HWND hwnd) { return Reg().windows.Find(reinterpret_cast<uintptr_t>(hwnd)); }
 
-std::vector<std::shared_ptr<Window>> AllWindows() {
-  std::vector<std::shared_ptr<Window>> out;
-  for (auto& entry : Reg().windows.Snapshot()) out.push_back(entry.second);
-  return out;
-}
-
 HWND InsertWindow(std::shared_ptr<Window> window) {
   Window* raw = window.get();
   HWND hwnd = reinterpret_cast<HWND>(Reg().windows.Insert(std::move(window)));

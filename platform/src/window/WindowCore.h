@@ -14,8 +14,6 @@ namespace kvp {
 
 // The window behind a handle; null for null, stale or foreign handles.
 std::shared_ptr<Window> FindWindow(HWND hwnd);
-// Every live window, oldest first.
-std::vector<std::shared_ptr<Window>> AllWindows();
 HWND InsertWindow(std::shared_ptr<Window> window);
 void RemoveWindow(HWND hwnd);
 

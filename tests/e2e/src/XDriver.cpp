@@ -48,22 +48,20 @@ long CardinalProperty(Display* d, Window w, const char* name) {
   return value;
 }
 
-// Depth-first search for a viewable window of the process below parent.
-Window FindOwned(Display* d, Window parent, pid_t pid, int depth) {
+// Depth-first search for the viewable windows of the process below parent, topmost first.
+void FindOwned(Display* d, Window parent, pid_t pid, int depth, std::vector<unsigned long>* found) {
   Window root, up, *children = nullptr;
   unsigned int count = 0;
-  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned int i = count; i-- > 0 && !found;) {  // topmost first
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return;
+  for (unsigned int i = count; i-- > 0;) {  // XQueryTree lists bottom first
     XWindowAttributes attributes;
     if (CardinalProperty(d, children[i], "_NET_WM_PID") == pid && XGetWindowAttributes(d, children[i], &attributes) &&
         attributes.map_state == IsViewable)
-      found = children[i];
+      found->push_back(children[i]);
     else if (depth > 0)
-      found = FindOwned(d, children[i], pid, depth - 1);
+      FindOwned(d, children[i], pid, depth - 1, found);
   }
   if (children) XFree(children);
-  return found;
 }
 
 }  // namespace
@@ -94,11 +92,17 @@ pid_t XDriver::Launch(const std::vector<std::string>& argv) {
 
 unsigned long XDriver::FindWindow(pid_t pid, int timeoutMs) {
   if (!m_display || pid <= 0) return 0;
-  Window found = 0;
+  std::vector<unsigned long> found;
   Until(timeoutMs, [&] {
-    found = FindOwned(m_display, DefaultRootWindow(m_display), pid, 2);
-    return found != 0;
+    found = Windows(pid);
+    return !found.empty();
   });
+  return found.empty() ? 0 : found.front();
+}
+
+std::vector<unsigned long> XDriver::Windows(pid_t pid) {
+  std::vector<unsigned long> found;
+  if (m_display && pid > 0) FindOwned(m_display, DefaultRootWindow(m_display), pid, 2, &found);
   return found;
 }
 

@@ -27,8 +27,11 @@ class XDriver {
 
   // Starts the program (argv[0] is its path) with the environment of this process; -1 on failure.
   pid_t Launch(const std::vector<std::string>& argv);
-  // Waits for a viewable top-level window of the process (by _NET_WM_PID); 0 on time-out.
+  // Waits for a viewable top-level window of the process (by _NET_WM_PID), the
+  // topmost when it has several; 0 on time-out.
   unsigned long FindWindow(pid_t pid, int timeoutMs = 10000);
+  // Every viewable top-level window of the process now, topmost first.
+  std::vector<unsigned long> Windows(pid_t pid);
   // Waits until the window has put frames on screen and none came for settleMs.
   bool WaitPainted(unsigned long window, int timeoutMs = 10000, int settleMs = 300);
   // Frames the window has put on screen so far (the layer's _KV_FRAMES property).
