@@ -47,9 +47,11 @@ TEST(GdiDC, MemoryDCStartsWithWin32Defaults) {
   EXPECT_EQ(SelectObject(a, outer), stock);
   EXPECT_EQ(SelectObject(a, stock), outer);
   EXPECT_TRUE(DeleteObject(outer));
+  EXPECT_EQ(GetObjectType(a), static_cast<DWORD>(OBJ_MEMDC));
   EXPECT_TRUE(DeleteDC(b));
   EXPECT_TRUE(DeleteDC(a));
   EXPECT_FALSE(DeleteDC(a)) << "stale";
+  EXPECT_EQ(GetObjectType(a), 0u);
 }
 
 TEST(GdiDC, CompatibleBitmapSizes) {
@@ -194,6 +196,7 @@ TEST(GdiDC, WindowOwnDCDrawsIntoTheWindowSurface) {
   HDC dc = GetDC(hwnd);
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(GetDC(hwnd), dc);
+  EXPECT_EQ(GetObjectType(dc), static_cast<DWORD>(OBJ_DC));
   PAINTSTRUCT ps;
   EXPECT_EQ(BeginPaint(hwnd, &ps), dc);
   EndPaint(hwnd, &ps);

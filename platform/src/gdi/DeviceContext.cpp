@@ -209,6 +209,13 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
   return Exchange(*dc, handle, std::move(object));
 }
 
+DWORD GetObjectType(HGDIOBJ handle) {
+  if (std::shared_ptr<DeviceContext> dc = FindDC(static_cast<HDC>(handle)))
+    return dc->kind == DCKind::Memory ? OBJ_MEMDC : OBJ_DC;
+  std::shared_ptr<GdiObject> object = FindObject(handle);
+  return object ? object->type : 0;
+}
+
 HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
   if (!dc) return nullptr;

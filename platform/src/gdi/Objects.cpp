@@ -109,11 +109,6 @@ HGDIOBJ GetStockObject(int which) {
   return Stock().objects[which];
 }
 
-DWORD GetObjectType(HGDIOBJ handle) {
-  std::shared_ptr<GdiObject> object = FindObject(handle);
-  return object ? object->type : 0;
-}
-
 BOOL DeleteObject(HGDIOBJ handle) {
   std::lock_guard<std::mutex> guard(SelectionMutex());
   std::shared_ptr<GdiObject> object = FindObject(handle);
