@@ -55,6 +55,13 @@ TEST(GdiPixels, RectanglesAndFills) {
          DeleteObject(green);
        },
        {{10, 10, kGreen}, {19, 14, kGreen}, {20, 14, kWhite}, {19, 15, kWhite}, {9, 10, kWhite}, {10, 9, kWhite}}},
+      {"the painter's small dot: FillRect (9,9)-(11,11) is 2 x 2 pixels",
+       [](HDC dc) {
+         RECT r{9, 9, 11, 11};
+         FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+       },
+       {{9, 9, kBlack}, {10, 9, kBlack}, {9, 10, kBlack}, {10, 10, kBlack}, {11, 10, kWhite}, {10, 11, kWhite},
+        {8, 9, kWhite}, {9, 8, kWhite}}},
       {"Rectangle outline on the inner edge pixels",
        [](HDC dc) { Rectangle(dc, 20, 30, 30, 36); },
        {{20, 30, kRed}, {29, 30, kRed}, {29, 35, kRed}, {20, 35, kRed}, {25, 30, kRed}, {20, 33, kRed},
