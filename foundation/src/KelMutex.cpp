@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "kelbase/KelSpinLockScope.h"
+
 namespace KEL {
 
 KelMutex::KelMutex() : m_blnRecursive(true), m_objLockMode(KelLockDefault), m_blnBusy(false)
@@ -47,13 +49,8 @@ KelMutex::~KelMutex()
 template <class F>
 auto KelMutex::readQueue(F&& fnRead)
 {
-    KelGUID128 objNull;
-    objNull.setNull();
-    KelSpinLock& objQueueLock = m_vecQueue.Get_objLock();
-    objQueueLock.lock(objNull);
-    auto objResult = fnRead();
-    objQueueLock.unlock(objNull);
-    return objResult;
+    KelSpinLockScope objScope(m_vecQueue.Get_objLock());
+    return fnRead();
 }
 
 KelGUID128 KelMutex::head()

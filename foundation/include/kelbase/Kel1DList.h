@@ -13,7 +13,6 @@ namespace KEL {
 template <class T, int N>
 class Kel1DList : public KelContainer<unsigned int, 5, T, N> {
     using Base = KelContainer<unsigned int, 5, T, N>;
-    using typename Base::KelLockScope;
 
 public:
     using Node = KelListNode<T>;
@@ -82,7 +81,7 @@ public:
 
     virtual void clear() override
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (size() != 0) {
             Node* ptrNode = m_objHead.m_ptrNext;
             while (ptrNode && ptrNode != &m_objTail) {
@@ -142,7 +141,7 @@ public:
 
     void push_back(T objItem)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (m_uintCount == 0)
             linkSentinels();
         Node* ptrNode = new Node(objItem);
@@ -156,7 +155,7 @@ public:
 
     void pop_front()
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         Node* ptrFirst = m_objHead.m_ptrNext;
         if (!ptrFirst || ptrFirst == &m_objTail || !ptrFirst->m_ptrNext)
             return;
@@ -165,7 +164,7 @@ public:
 
     void pop_back()
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         Node* ptrLast = m_objTail.m_ptrPrev;
         if (!ptrLast || ptrLast == &m_objHead || !ptrLast->m_ptrPrev)
             return;
@@ -175,7 +174,7 @@ public:
     // 1 done, -1 out of range.
     int erase(unsigned int uintPos)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         Node* ptrNode = nodeAt(uintPos);
         if (!ptrNode || !ptrNode->m_ptrPrev || !ptrNode->m_ptrNext)
             return -1;

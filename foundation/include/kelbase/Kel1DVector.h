@@ -20,7 +20,6 @@ namespace KEL {
 template <class T, int N>
 class Kel1DVector : public KelContainer<unsigned int, 5, T, N> {
     using Base = KelContainer<unsigned int, 5, T, N>;
-    using typename Base::KelLockScope;
     using Block = KelVecNode<T>;
 
     static_assert(alignof(T) <= alignof(std::max_align_t), "vector blocks come from the plain heap functions");
@@ -101,7 +100,7 @@ public:
 
     virtual void clear() override
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (m_ptrData == &m_objEmpty)
             return;
         destroyItems(0, m_ptrData->m_uintCount);
@@ -132,7 +131,7 @@ public:
 
     void append(T objItem)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (m_ptrData == &m_objEmpty) {
             void* ptrRaw = qMemAlloc(static_cast<unsigned int>(Block::BlockSize(1)));
             if (!ptrRaw)
@@ -165,7 +164,7 @@ public:
     // iterator outside the items changes nothing and gives end().
     iterator erase(iterator it)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         std::ptrdiff_t intIndex = it - begin();
         if (intIndex < 0 || static_cast<std::size_t>(intIndex) >= m_ptrData->m_uintCount)
             return end();
@@ -177,7 +176,7 @@ public:
     // thread may move the block between reading begin() and erasing.
     void pop_front()
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (m_ptrData->m_uintCount != 0)
             eraseAt(0);
     }

@@ -12,6 +12,7 @@
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelObjectType.h"
 #include "kelbase/KelSpinLock.h"
+#include "kelbase/KelSpinLockScope.h"
 
 namespace KEL {
 
@@ -91,24 +92,6 @@ public:
     KelDebugPrinter& Get_objPrinter() { return m_objPrinter; }
 
 protected:
-    // Takes the container's lock with the null owner for one scope, so every
-    // path out of a changing operation releases it.
-    class KelLockScope {
-    public:
-        explicit KelLockScope(KelSpinLock& objLock) : m_objLock(objLock)
-        {
-            m_objOwner.setNull();
-            m_objLock.lock(m_objOwner);
-        }
-        ~KelLockScope() { m_objLock.unlock(m_objOwner); }
-        KelLockScope(const KelLockScope&) = delete;
-        KelLockScope& operator=(const KelLockScope&) = delete;
-
-    private:
-        KelSpinLock& m_objLock;
-        KelGUID128 m_objOwner;
-    };
-
     static std::string ItemName(uint32_t uintIndex) { return "IT_" + std::to_string(uintIndex); }
 
     // One positional item as "IT_<i>"; items without an archive type are

@@ -15,7 +15,6 @@ namespace KEL {
 template <class K, int KT, class V, int VT>
 class KelListMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
-    using typename Base::KelLockScope;
 
 public:
     using Node = KelListMapNode<K, V>;
@@ -95,7 +94,7 @@ public:
 
     virtual void clear() override
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (size() != 0) {
             Node* ptrNode = m_objHead.m_ptrNext;
             while (ptrNode && ptrNode != &m_objTail) {
@@ -133,7 +132,7 @@ public:
     int insert(const K& objKey, const V& objValue)
     {
         trace("\nKelListMap::insert()\n");
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         trace("Check to see if already in map.\n");
         if (Node* ptrFound = find(objKey)) {
             ptrFound->m_objValue = objValue;
@@ -166,7 +165,7 @@ public:
     // half gone.
     int erase(const K& objKey)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         Node* ptrNode = find(objKey);
         if (!ptrNode)
             return 0;
@@ -232,7 +231,7 @@ private:
 
     void appendAll(const KelListMap& objSrc)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         for (const Node* ptrNode = objSrc.m_objHead.m_ptrNext; ptrNode && ptrNode != &objSrc.m_objTail;
              ptrNode = ptrNode->m_ptrNext)
             appendNode(ptrNode->m_objKey, ptrNode->m_objValue);

@@ -17,7 +17,6 @@ namespace KEL {
 template <class K, int KT, class V, int VT>
 class KelMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
-    using typename Base::KelLockScope;
 
 public:
     using Node = KelMapNode<K, V>;
@@ -79,7 +78,7 @@ public:
 
     virtual void clear() override
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (size() > 0) {
             Node* ptrNode = m_objHead.m_ptrNext;
             while (ptrNode && ptrNode != &m_objTail) {
@@ -121,7 +120,7 @@ public:
     int insert(const K& objKey, const V& objValue)
     {
         trace("\nKelMap::insert()\n");
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (m_ptrRoot) {
             if (Node* ptrFound = findNode(m_ptrRoot, objKey)) {
                 trace("existing node, updating item\n");

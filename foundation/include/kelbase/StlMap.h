@@ -20,7 +20,6 @@ namespace KEL {
 template <class K, int KT, class V, int VT>
 class StlMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
-    using typename Base::KelLockScope;
 
     static_assert(!std::is_same_v<K, Kel1DIndex> && !std::is_same_v<K, Kel2DIndex> && !std::is_same_v<K, Kel3DIndex> &&
                       !std::is_same_v<K, KelString>,
@@ -75,7 +74,7 @@ public:
 
     virtual void clear() override
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         if (!m_objMap.empty())
             m_objMap.clear();
     }

@@ -14,7 +14,6 @@ namespace KEL {
 template <class T, int N>
 class StlVector : public KelContainer<unsigned int, 5, T, N> {
     using Base = KelContainer<unsigned int, 5, T, N>;
-    using typename Base::KelLockScope;
 
 public:
     StlVector() { init(); }
@@ -67,7 +66,7 @@ public:
 
     virtual void clear() override
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         m_vecItems.clear();
     }
 
@@ -81,7 +80,7 @@ public:
 
     void push_back(const T& objItem)
     {
-        KelLockScope objScope(this->m_objLock);
+        KelSpinLockScope objScope(this->m_objLock);
         m_vecItems.push_back(objItem);
     }
 
