@@ -359,6 +359,7 @@ class X11Driver : public DisplayDriver {
     XChangeProperty(d, native->xid, native->connection->framesAtom(), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&frames), 1);
     XFlush(d);
+    WakeOwner(window);
   }
 
   POINT ClientOrigin(Window& window) override {
@@ -369,6 +370,7 @@ class X11Driver : public DisplayDriver {
     if (native && XTranslateCoordinates(native->display, native->xid, DefaultRootWindow(native->display), 0, 0, &x,
                                         &y, &child))
       origin = POINT{x, y};
+    WakeOwner(window);
     return origin;
   }
 
@@ -476,6 +478,13 @@ class X11Driver : public DisplayDriver {
   }
 
  private:
+  // Xlib may read events into its queue while another thread writes a large
+  // image or waits for a reply on the owner's connection; the owner then sees
+  // no activity on the socket, so it is woken to look at the queue.
+  static void WakeOwner(Window& window) {
+    if (!IsOwnerThread(window)) window.queue->Wake();
+  }
+
   void SendClient(::Window xid, Atom type, long value) {
     std::lock_guard<std::mutex> guard(m_serviceMutex);
     XEvent event{};
