@@ -1,11 +1,17 @@
 // The window core on the X11 display (run under xvfb-run): the same windows as
 // on the headless display, with input through the X server.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
 #include "kve2e/PrivateDisplay.h"
+#include "kve2e/XDriver.h"
 #include "window_test_support.h"
+
+// Last: Xlib defines macros (None, Bool, Status) that other headers use as names.
+#include <X11/Xlib.h>
 
 using namespace wintest;
 using kvp::testing::InjectKey;
@@ -225,4 +231,33 @@ TEST_F(X11Windows, WindowsEndingWhileClicksArriveCrashNothing) {
   stop = true;
   clicker.join();
   InjectMouse(WM_LBUTTONUP, 1000, 1000);
+}
+
+TEST_F(X11Windows, AResizeFromOutsideSendsTheNewClientSizeAndRepaints) {
+  UiThread ui("X11", 600, 600, 120, 90, true);
+  ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+  Fill(ui.hwnd(), RECT{0, 0, 120, 90}, RGB(0, 255, 0));
+  kve2e::XDriver outside;  // as a window manager or the user would
+  std::vector<unsigned long> ours = outside.Windows(getpid());
+  ASSERT_EQ(ours.size(), 1u);
+  EXPECT_EQ(outside.Pixel(ours[0], 60, 45), 0x00FF00);
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  XResizeWindow(display, ours[0], 200, 150);
+  XSync(display, False);
+  XCloseDisplay(display);
+  ASSERT_TRUE(Eventually(ui.hwnd(), [&] {
+    auto sizes = Log::Get().Of(ui.hwnd(), WM_SIZE, false);
+    return !sizes.empty() && GET_X_LPARAM(sizes.back().lParam) == 200;
+  }));
+  auto sizes = Log::Get().Of(ui.hwnd(), WM_SIZE, false);
+  EXPECT_EQ(GET_Y_LPARAM(sizes.back().lParam), 150);
+  EXPECT_TRUE(Log::Get().Of(ui.hwnd(), WM_SIZE, true).empty());
+  RECT r;
+  ASSERT_TRUE(GetClientRect(ui.hwnd(), &r));
+  EXPECT_EQ(r.right, 200);
+  EXPECT_EQ(r.bottom, 150);
+  ASSERT_TRUE(Eventually(ui.hwnd(), [&] { return !Log::Get().Of(ui.hwnd(), WM_PAINT, true).empty(); }));
+  EXPECT_EQ(Shown(ui.hwnd(), 60, 45), 0x00FF00u);  // kept and put back on screen
+  EXPECT_EQ(outside.Width(ours[0]), 200);
 }
