@@ -192,6 +192,24 @@ TEST_F(SignalTest, VirtualMemberCallsTheOverrideOfASecondaryBase)
     EXPECT_TRUE(objDerived.GetConnectedSignals()->empty());
 }
 
+// A dialog-like receiver that connects its base class's operations.
+class Dialog : public KelHasSlots {
+public:
+    void Accept() { ++m_intAccepted; }
+    int m_intAccepted = 0;
+};
+
+class ColorDialog : public Dialog {};
+
+TEST_F(SignalTest, ReceiverConnectsAMemberOfItsBaseClass)
+{
+    ColorDialog objDialog;
+    m_objSignal.SlotConnect(&objDialog, &Dialog::Accept);
+    m_objSignal.Emit();
+    EXPECT_EQ(objDialog.m_intAccepted, 1);
+    EXPECT_EQ(objDialog.GetConnectedSignals()->size(), 1u);
+}
+
 TEST_F(SignalTest, CopyStartsEmptyAndAssignmentKeepsTheTargetsConnections)
 {
     Recorder objA("A", m_strLog), objB("B", m_strLog);

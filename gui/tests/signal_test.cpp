@@ -131,6 +131,12 @@ TEST(SignalTemplateTest, VirtualMemberCallsTheOverride)
     objSignal.SlotConnect(ptrBase, &Closable::Close);
     objSignal.Emit(4);
     EXPECT_EQ(objSpecial.m_strCalled, "override 4");
+    // The same member named from the derived receiver.
+    objSignal.SlotDisconnect(ptrBase);
+    objSignal.SlotConnect(&objSpecial, &Closable::Close);
+    objSignal.Emit(5);
+    EXPECT_EQ(objSpecial.m_strCalled, "override 5");
+    EXPECT_EQ(objSpecial.GetConnectedSignals()->size(), 1u);
 }
 
 // A scroll-view-like receiver that owns the bar whose signal it hears and

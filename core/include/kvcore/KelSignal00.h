@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "kelbase/KelConnection00Base.h"
 #include "kvcore/KelConnection00.h"
 #include "kvcore/KelSignalList.h"
@@ -20,10 +22,11 @@ public:
     KelSignal00& operator=(const KelSignal00& objSrc) = default;
     ~KelSignal00() = default;
 
-    // Connects a member function of a receiver derived from KelHasSlots; the
+    // Connects a member function of a receiver derived from KelHasSlots (a
+    // member of one of its bases too: the class comes from the receiver); the
     // same pair connected twice is called twice.
     template <class C>
-    void SlotConnect(C* ptrObj, void (C::*ptrMemFunc)())
+    void SlotConnect(C* ptrObj, void (std::type_identity_t<C>::*ptrMemFunc)())
     {
         connect(new KelConnection00<C>(ptrObj, ptrMemFunc), ptrObj);
     }

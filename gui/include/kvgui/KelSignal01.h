@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "kvcore/KelSignalList.h"
 #include "kvgui/KelConnection01.h"
 #include "kvgui/KelConnection01Base.h"
@@ -19,9 +21,10 @@ public:
     ~KelSignal01() = default;
 
     // Connects a member function taking one T of a receiver derived from
-    // KelHasSlots; the same pair connected twice is called twice.
+    // KelHasSlots (a member of one of its bases too: the class comes from the
+    // receiver); the same pair connected twice is called twice.
     template <class C>
-    void SlotConnect(C* ptrObj, void (C::*ptrMemFunc)(T))
+    void SlotConnect(C* ptrObj, void (std::type_identity_t<C>::*ptrMemFunc)(T))
     {
         this->connect(new KelConnection01<C, T>(ptrObj, ptrMemFunc), ptrObj);
     }

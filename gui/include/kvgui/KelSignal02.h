@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "kvcore/KelSignalList.h"
 #include "kvgui/KelConnection02.h"
 #include "kvgui/KelConnection02Base.h"
@@ -18,7 +20,7 @@ public:
 
     // Connects a member function taking a T1 and a T2, as KelSignal01 does.
     template <class C>
-    void SlotConnect(C* ptrObj, void (C::*ptrMemFunc)(T1, T2))
+    void SlotConnect(C* ptrObj, void (std::type_identity_t<C>::*ptrMemFunc)(T1, T2))
     {
         this->connect(new KelConnection02<C, T1, T2>(ptrObj, ptrMemFunc), ptrObj);
     }
