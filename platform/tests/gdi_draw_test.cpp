@@ -375,6 +375,16 @@ TEST(GdiPixels, HugeCoordinatesStayBounded) {
   Polygon(canvas.dc, far, 3);
   MoveToEx(canvas.dc, -2000000000, 5, nullptr);
   LineTo(canvas.dc, 2000000000, 5);
+  RoundRect(canvas.dc, -5, -5, -1, -1, -2147483647 - 1, 2147483647);
+  Canvas source(8, 8, kRed);
+  BitBlt(canvas.dc, 2147483647, 2147483647, 2147483647, 2147483647, source.dc, -2147483647, 0, SRCCOPY);
+  BitBlt(canvas.dc, -2147483647, 0, 2147483647, 2147483647, source.dc, 0, 0, SRCCOPY);
+  HPEN wide = CreatePen(PS_SOLID, 2147483647, kGreen);
+  HGDIOBJ old = SelectObject(canvas.dc, wide);
+  MoveToEx(canvas.dc, 1000000, 1000000, nullptr);
+  LineTo(canvas.dc, 1000001, 1000000);
+  SelectObject(canvas.dc, old);
+  DeleteObject(wide);
   SetViewportOrgEx(canvas.dc, 2000000000, 2000000000, nullptr);
   Rectangle(canvas.dc, 2000000000, 2000000000, 2100000000, 2100000000);
   EXPECT_EQ(canvas.Count(kWhite), 40 * 40);

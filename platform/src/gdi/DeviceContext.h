@@ -48,7 +48,7 @@ std::shared_ptr<DeviceContext> FindDC(HDC hdc);
 // Logical -> device coordinates, saturated far outside any surface so that
 // the sum never overflows.
 inline POINT ToDevice(const DeviceContext& dc, int x, int y) {
-  auto saturate = [](int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); };
+  auto saturate = [](int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, -(1 << 29), 1 << 29)); };
   return {saturate(int64_t{x} + dc.origin.x), saturate(int64_t{y} + dc.origin.y)};
 }
 

@@ -1,5 +1,6 @@
 #include "gdi/Objects.h"
 
+#include <algorithm>
 #include <array>
 
 #include "gdi/Bitmap.h"
@@ -123,7 +124,8 @@ HPEN CreatePen(int style, int width, COLORREF color) {
   if (style < PS_SOLID || style > PS_INSIDEFRAME) return nullptr;
   auto object = std::make_shared<GdiObject>();
   object->type = OBJ_PEN;
-  object->pen = {style, width < 1 ? 1 : width, color & 0xFFFFFF};
+  // Widths beyond any screen are cut down, so no size computed from one overflows.
+  object->pen = {style, std::clamp(width, 1, 1 << 16), color & 0xFFFFFF};
   return static_cast<HPEN>(AddObject(std::move(object)));
 }
 

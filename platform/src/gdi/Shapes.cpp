@@ -49,6 +49,12 @@ void RoundBoxPath(cairo_t* cr, int l, int t, int r, int b, int w, int h) {
   cairo_close_path(cr);
 }
 
+// Corner size meaning the whole box: an ellipse.
+constexpr int kWholeBox = -1;
+
+// A corner size as given, made non-negative without overflow.
+int Corner(int v) { return static_cast<int>(std::min<int64_t>(std::abs(int64_t{v}), kMaxCoordinate)); }
+
 // A filled and outlined rounded box: Rectangle (1 x 1 corners), Ellipse
 // (corners the whole box) and RoundRect.
 BOOL DrawRoundBox(HDC hdc, const char* op, std::vector<int> args, int l, int t, int r, int b, int w, int h) {
@@ -60,6 +66,10 @@ BOOL DrawRoundBox(HDC hdc, const char* op, std::vector<int> args, int l, int t, 
   if (t > b) std::swap(t, b);
   const POINT lt = ToDevice(*dc, l, t), rb = ToDevice(*dc, r, b);
   if (!InRange(lt) || !InRange(rb)) return TRUE;
+  if (w == kWholeBox) {
+    w = rb.x - lt.x;
+    h = rb.y - lt.y;
+  }
   const Pen pen = PenOf(*dc);
   const Brush brush = BrushOf(*dc);
   DrawOnTarget(*dc, Reach(lt.x, lt.y, rb.x, rb.y, pen), [&](Surface& s) {
@@ -130,13 +140,12 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-  return DrawRoundBox(hdc, "Ellipse", {left, top, right, bottom}, left, top, right, bottom,
-                      std::abs(right - left), std::abs(bottom - top));
+  return DrawRoundBox(hdc, "Ellipse", {left, top, right, bottom}, left, top, right, bottom, kWholeBox, kWholeBox);
 }
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
   return DrawRoundBox(hdc, "RoundRect", {left, top, right, bottom, width, height}, left, top, right, bottom,
-                      std::abs(width), std::abs(height));
+                      Corner(width), Corner(height));
 }
 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
