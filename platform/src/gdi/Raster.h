@@ -6,7 +6,6 @@
 
 #include <cairo.h>
 
-#include <functional>
 #include <mutex>
 #include <vector>
 
