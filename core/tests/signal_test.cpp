@@ -460,4 +460,37 @@ TEST(SignalThreadTest, EmitFromSeveralThreadsWhileOthersConnectAndDisconnect)
     });
 }
 
+// Holds its slot until another thread has disconnected a later receiver.
+class Gate : public KelHasSlots {
+public:
+    void Wait()
+    {
+        m_blnInside = true;
+        while (!m_blnOpen.load())
+            std::this_thread::yield();
+    }
+    std::atomic<bool> m_blnInside{false};
+    std::atomic<bool> m_blnOpen{false};
+};
+
+TEST(SignalThreadTest, ConnectionRemovedByAnotherThreadDuringEmitIsSkipped)
+{
+    RunWithWatchdog([] {
+        KelSignal00 objSignal;
+        Gate objGate;
+        Counter objLater;
+        objSignal.SlotConnect(&objGate, &Gate::Wait);
+        objSignal.SlotConnect(&objLater, &Counter::Hit);
+        std::thread objEmitter([&] { objSignal.Emit(); });
+        while (!objGate.m_blnInside.load())
+            std::this_thread::yield();
+        objSignal.SlotDisconnect(&objLater);
+        EXPECT_TRUE(objLater.GetConnectedSignals()->empty());
+        objGate.m_blnOpen = true;
+        objEmitter.join();
+        EXPECT_EQ(objLater.m_intHits.load(), 0);
+        EXPECT_EQ(objSignal.GetConnectionCount(), 1u);
+    });
+}
+
 } // namespace
