@@ -31,15 +31,17 @@ namespace KEL {
 //   emission to finish deletes the retired ones.
 // - A slot may destroy the signal itself (a menu item whose slot clears the
 //   menu): the destructor marks every running emission, which then returns
-//   without touching the signal again.
+//   at once, calling no further connection and touching nothing of the
+//   signal.
 // - Lock order: receiver before signal. The receiver's SignalDisconnect and
 //   SignalDisconnectAll hold the receiver's lock while they call the
 //   signal's SlotDisconnectNR; the signal side never holds its own lock while
 //   it calls the receiver (it unlinks under the lock, then tells the
-//   receiver). So no two threads can wait on each other. The price: a
-//   receiver must not be destroyed on one thread while another thread
-//   destroys, connects or disconnects it at a signal; destroy objects on the
-//   thread that drives them.
+//   receiver). So no two threads can wait on each other.
+// - The price of calling outside the lock: a receiver destroyed on one
+//   thread while another thread emits to it, or connects, disconnects or
+//   destroys a signal it listens to, may still be reached once. Destroy an
+//   object on the thread that drives it (its dialog's thread).
 template <class TConn>
 class KelSignalList : public KelSignalBase {
 public:
