@@ -340,7 +340,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
 
 // A positive height is the cell height (ascent + descent), a negative one the
 // character height; 0 picks 16 pixels. Width, escapement, orientation,
-// character set, precisions and quality are ignored.
+// underline, strike-out, character set, precisions and quality are ignored.
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                   DWORD quality, DWORD pitchAndFamily, LPCSTR face);

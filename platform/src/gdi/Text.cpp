@@ -171,18 +171,20 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
   return TRUE;
 }
 
-BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
-  if (length < 0) return FALSE;
-  return ExtTextOutA(hdc, x, y, 0, nullptr, text, static_cast<UINT>(length), nullptr);
-}
+namespace {
 
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx) {
+// TextOutA and ExtTextOutA, logged under their own names.
+BOOL TextCall(bool extended, HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length,
+              const INT* dx) {
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
   if (!dc || (!text && length > 0)) return FALSE;
   std::lock_guard<std::mutex> guard(dc->mutex);
-  std::vector<int> args{x, y, static_cast<int>(options)};
-  if (rect) args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
-  Log(*dc, options == 0 && !rect ? "TextOutA" : "ExtTextOutA", std::move(args), std::string(text ? text : "", length));
+  std::vector<int> args{x, y};
+  if (extended) {
+    args.push_back(static_cast<int>(options));
+    if (rect) args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
+  }
+  Log(*dc, extended ? "ExtTextOutA" : "TextOutA", std::move(args), std::string(text ? text : "", length));
   std::shared_ptr<Font> font = FontOf(*dc);
   if (!font) return FALSE;
   const POINT p = ToDevice(*dc, x, y);
@@ -192,6 +194,17 @@ BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR t
   const bool opaque = rect && (options & ETO_OPAQUE);
   DrawRun(*dc, *font, p.x, p.y, text, length, dx, clipped ? &deviceRect : nullptr, opaque ? &deviceRect : nullptr);
   return TRUE;
+}
+
+}  // namespace
+
+BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
+  if (length < 0) return FALSE;
+  return TextCall(false, hdc, x, y, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+}
+
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx) {
+  return TextCall(true, hdc, x, y, options, rect, text, length, dx);
 }
 
 int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
