@@ -1,6 +1,7 @@
 // The X11 display: one connection per UI thread (its GetMessageA polls the
-// socket), real top-level windows without a non-client area, XPutImage from the
-// backing surface, X events turned into WM_* messages with Windows' packing.
+// socket), real top-level windows without a non-client area, the backing
+// surface put on screen (X11Image), X events turned into WM_* messages with
+// Windows' packing.
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -22,6 +23,7 @@
 #include "window/DoubleClick.h"
 #include "window/InputState.h"
 #include "window/WindowCore.h"
+#include "x11/X11Image.h"
 #include "x11/X11Keys.h"
 
 namespace kvp {
@@ -29,8 +31,12 @@ namespace kvp {
 namespace {
 
 // Requests on windows that a window manager has not mapped yet (focus) or that
-// the server already destroyed fail; none of them matters to the caller.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+// the server already destroyed fail; none of them matters to the caller. A
+// refused shared-memory attach makes presenting fall back to XPutImage.
+int IgnoreXError(Display*, XErrorEvent* error) {
+  X11Image::NoteError(*error);
+  return 0;
+}
 
 constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                             PointerMotionMask | StructureNotifyMask | FocusChangeMask;
@@ -42,6 +48,7 @@ struct X11Window : DriverWindow {
   Display* display = nullptr;
   ::Window xid = 0;
   GC gc = nullptr;
+  std::unique_ptr<X11Image> image;
   bool reparented = false;  // a window manager framed it: ConfigureNotify positions are relative
   std::atomic<long> syncSeen{0};  // the last sync token the owner thread read
 };
@@ -86,6 +93,7 @@ class X11Connection : public DriverThread {
                                 std::max(window.Width(), 1), std::max(window.Height(), 1), 0, CopyFromParent,
                                 InputOutput, CopyFromParent, CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
     native->gc = XCreateGC(m_display, native->xid, 0, nullptr);
+    native->image = std::make_unique<X11Image>(m_display);
     XStoreName(m_display, native->xid, window.title.c_str());
     XChangeProperty(m_display, native->xid, m_netName, m_utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(window.title.data()), static_cast<int>(window.title.size()));
@@ -271,6 +279,7 @@ class X11Driver : public DisplayDriver {
     auto* native = Native(window);
     if (!native) return;
     native->connection->Forget(native->xid);
+    native->image.reset();
     XFreeGC(native->display, native->gc);
     XDestroyWindow(native->display, native->xid);
     XFlush(native->display);
@@ -337,18 +346,9 @@ class X11Driver : public DisplayDriver {
                  std::min<LONG>(put.bottom, window.Height())};
     }
     cairo_surface_flush(window.surface);
-    int width = cairo_image_surface_get_width(window.surface);
-    int height = cairo_image_surface_get_height(window.surface);
-    if (width <= 0 || height <= 0 || put.left >= put.right || put.top >= put.bottom) return;
+    if (put.left >= put.right || put.top >= put.bottom) return;
     Display* d = native->display;
-    XImage* image = XCreateImage(d, DefaultVisual(d, DefaultScreen(d)), 24, ZPixmap, 0,
-                                 reinterpret_cast<char*>(cairo_image_surface_get_data(window.surface)), width, height,
-                                 32, cairo_image_surface_get_stride(window.surface));
-    if (!image) return;
-    XPutImage(d, native->xid, native->gc, image, put.left, put.top, put.left, put.top, put.right - put.left,
-              put.bottom - put.top);
-    image->data = nullptr;  // the surface owns the pixels
-    XDestroyImage(image);
+    native->image->Put(native->xid, native->gc, window.surface, put);
     if (withCaret) {
       XSetFunction(d, native->gc, GXinvert);
       XFillRectangle(d, native->xid, native->gc, caret.left, caret.top, caret.right - caret.left,

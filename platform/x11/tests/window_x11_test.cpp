@@ -12,6 +12,10 @@
 
 // Last: Xlib defines macros (None, Bool, Status) that other headers use as names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+
+#include "x11/X11Image.h"
 
 using namespace wintest;
 using kvp::testing::InjectKey;
@@ -260,4 +264,40 @@ TEST_F(X11Windows, AResizeFromOutsideSendsTheNewClientSizeAndRepaints) {
   ASSERT_TRUE(Eventually(ui.hwnd(), [&] { return !Log::Get().Of(ui.hwnd(), WM_PAINT, true).empty(); }));
   EXPECT_EQ(Shown(ui.hwnd(), 60, 45), 0x00FF00u);  // kept and put back on screen
   EXPECT_EQ(outside.Width(ours[0]), 200);
+}
+
+// Both ways of putting pixels on screen put exactly the area asked for.
+TEST_F(X11Windows, SharedAndPlainImagesPutTheSameArea) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  for (bool shared : {true, false}) {
+    ::Window w = XCreateSimpleWindow(display, DefaultRootWindow(display), 700, 100, 50, 40, 0, 0, 0x000000);
+    XMapWindow(display, w);
+    XSync(display, False);
+    GC gc = XCreateGC(display, w, 0, nullptr);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 50, 40);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 0.5, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    {
+      kvp::X11Image image(display, shared);
+      image.Put(w, gc, surface, RECT{10, 10, 30, 20});
+      image.Put(w, gc, surface, RECT{0, 30, 50, 40});  // the same image, used again
+    }
+    XImage* shot = XGetImage(display, w, 0, 0, 50, 40, AllPlanes, ZPixmap);
+    ASSERT_NE(shot, nullptr);
+    unsigned long orange = XGetPixel(shot, 10, 10) & 0xFFFFFF;
+    EXPECT_EQ(orange & 0xFF0000, 0xFF0000u) << shared;
+    EXPECT_EQ(XGetPixel(shot, 29, 19) & 0xFFFFFF, orange);
+    EXPECT_EQ(XGetPixel(shot, 49, 39) & 0xFFFFFF, orange);
+    EXPECT_EQ(XGetPixel(shot, 30, 20) & 0xFFFFFF, 0u) << shared;  // outside both areas
+    EXPECT_EQ(XGetPixel(shot, 9, 10) & 0xFFFFFF, 0u);
+    XDestroyImage(shot);
+    cairo_surface_destroy(surface);
+    XFreeGC(display, gc);
+    XDestroyWindow(display, w);
+  }
+  XCloseDisplay(display);
 }
