@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <chrono>
 #include <thread>
@@ -512,6 +513,10 @@ std::unique_ptr<DisplayDriver> MakeX11Driver(const std::string& name) {
   XSetErrorHandler(IgnoreXError);
   Display* service = XOpenDisplay(name.c_str());
   if (!service) return nullptr;
+  // The backing surfaces are 32-bit pixels with 24 bits of colour.
+  if (DefaultDepth(service, DefaultScreen(service)) != 24)
+    std::fprintf(stderr, "kvplatform: display \"%s\" has depth %d; windows show correctly only at depth 24\n",
+                 name.c_str(), DefaultDepth(service, DefaultScreen(service)));
   return std::make_unique<X11Driver>(name, service);
 }
 
