@@ -246,6 +246,9 @@ TEST_F(MessageQueues, GetMessageReturnsZeroAfterPostQuitMessageWhateverTheFilter
   EXPECT_EQ(msg.message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(msg.wParam, 3u);
   EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));  // the quit was taken
+  PostMessageA(hwnd, WM_QUIT, 4, 0);  // a posted WM_QUIT ends a loop the same way
+  EXPECT_EQ(GetMessageA(&msg, hwnd, 0, 0), 0);
+  EXPECT_EQ(msg.wParam, 4u);
   DestroyWindow(hwnd);
 }
 

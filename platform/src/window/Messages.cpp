@@ -91,7 +91,7 @@ BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     queue->DrainWake();
     switch (FetchOne(*queue, msg, hwnd, filterMin, filterMax, true)) {
       case Fetched::Message:
-        return TRUE;
+        return msg->message == WM_QUIT ? FALSE : TRUE;  // also a WM_QUIT someone posted
       case Fetched::Quit:
         return FALSE;
       case Fetched::Again:
