@@ -12,8 +12,8 @@
 namespace kvp::gdi {
 
 HandleTable<DeviceContext>& DCs() {
-  static HandleTable<DeviceContext> table(kKindDC);
-  return table;
+  static auto* table = new HandleTable<DeviceContext>(kKindDC);  // never destroyed, as Objects()
+  return *table;
 }
 
 std::shared_ptr<DeviceContext> FindDC(HDC hdc) { return DCs().Find(reinterpret_cast<uintptr_t>(hdc)); }
@@ -81,8 +81,16 @@ void Destroy(HDC hdc, const std::shared_ptr<DeviceContext>& dc) {
   DCs().Remove(reinterpret_cast<uintptr_t>(hdc));
 }
 
-std::mutex g_ownMutex;
-std::map<HWND, HDC> g_ownDCs;
+// The windows' own DCs (never destroyed, as the handle tables).
+struct OwnDCs {
+  std::mutex mutex;
+  std::map<HWND, HDC> byWindow;
+};
+
+OwnDCs& Own() {
+  static auto* own = new OwnDCs;
+  return *own;
+}
 
 }  // namespace
 
@@ -143,22 +151,22 @@ namespace kvp {
 
 HDC WindowOwnDC(HWND hwnd) {
   if (!hwnd) return nullptr;
-  std::lock_guard<std::mutex> guard(g_ownMutex);
-  auto it = g_ownDCs.find(hwnd);
-  if (it != g_ownDCs.end()) return it->second;
+  std::lock_guard<std::mutex> guard(Own().mutex);
+  auto it = Own().byWindow.find(hwnd);
+  if (it != Own().byWindow.end()) return it->second;
   HDC hdc = NewDC(DCKind::Window, hwnd);
-  g_ownDCs[hwnd] = hdc;
+  Own().byWindow[hwnd] = hdc;
   return hdc;
 }
 
 void ReleaseWindowOwnDC(HWND hwnd) {
   HDC hdc = nullptr;
   {
-    std::lock_guard<std::mutex> guard(g_ownMutex);
-    auto it = g_ownDCs.find(hwnd);
-    if (it == g_ownDCs.end()) return;
+    std::lock_guard<std::mutex> guard(Own().mutex);
+    auto it = Own().byWindow.find(hwnd);
+    if (it == Own().byWindow.end()) return;
     hdc = it->second;
-    g_ownDCs.erase(it);
+    Own().byWindow.erase(it);
   }
   if (std::shared_ptr<DeviceContext> dc = FindDC(hdc)) Destroy(hdc, dc);
 }

@@ -19,16 +19,29 @@ namespace kvp::gdi {
 
 namespace {
 
+// Font creation is rare; one lock keeps fontconfig and the cache simple.
+// Never destroyed (see Objects()): fonts outlive every thread.
+struct Fonts {
+  std::mutex mutex;
+  std::map<std::tuple<std::string, int, int, int, bool>, std::shared_ptr<Font>> cache;
+  bool fontconfigDone = false;
+};
+
+Fonts& Cache() {
+  static auto* fonts = new Fonts;
+  return *fonts;
+}
+
 // fontconfig keeps its configuration in offset-encoded tables that the leak
 // checker cannot follow; releasing it at exit keeps sanitizer runs clean.
-// Defined first, so it is destroyed after the font cache below.
+// Fonts asked for after that (by threads still running) are refused.
 struct FontconfigSession {
-  ~FontconfigSession() { FcFini(); }
+  ~FontconfigSession() {
+    std::lock_guard<std::mutex> guard(Cache().mutex);
+    Cache().fontconfigDone = true;
+    FcFini();
+  }
 } g_fontconfig;
-
-// Font creation is rare; one lock keeps fontconfig and the cache simple.
-std::mutex g_mutex;
-std::map<std::tuple<std::string, int, int, int, bool>, std::shared_ptr<Font>> g_cache;
 
 struct Resolved {
   std::string file;
@@ -62,7 +75,10 @@ bool Resolve(const std::string& face, int weight, bool italic, Resolved* out) {
 
 // FreeType faces are opened and closed under this lock (an FT_Library is not
 // thread-safe for that); cairo locks a face itself while it renders.
-std::mutex g_freetypeMutex;
+std::mutex& FreeTypeMutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
 
 FT_Library FreeType() {
   static FT_Library library = [] {
@@ -75,7 +91,7 @@ FT_Library FreeType() {
 const cairo_user_data_key_t kFreeTypeFace{};
 
 void CloseFace(void* face) {
-  std::lock_guard<std::mutex> guard(g_freetypeMutex);
+  std::lock_guard<std::mutex> guard(FreeTypeMutex());
   FT_Done_Face(static_cast<FT_Face>(face));
 }
 
@@ -85,7 +101,7 @@ void CloseFace(void* face) {
 cairo_font_face_t* FaceFor(const Resolved& resolved) {
   FT_Face ft = nullptr;
   {
-    std::lock_guard<std::mutex> guard(g_freetypeMutex);
+    std::lock_guard<std::mutex> guard(FreeTypeMutex());
     if (!FreeType() || FT_New_Face(FreeType(), resolved.file.c_str(), resolved.index, &ft) != 0) return nullptr;
   }
   cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_BITMAP);
@@ -187,11 +203,12 @@ int Scale(double units, int ppem, int unitsPerEm) { return static_cast<int>(std:
 std::shared_ptr<Font> Font::Create(int height, int weight, bool italic, const std::string& face) {
   if (height == 0) height = 16;
   if (height < -kMaxHeight || height > kMaxHeight) return nullptr;
-  std::lock_guard<std::mutex> guard(g_mutex);
+  Fonts& fonts = Cache();
+  std::lock_guard<std::mutex> guard(fonts.mutex);
   Resolved resolved;
-  if (!Resolve(face, weight, italic, &resolved)) return nullptr;
+  if (fonts.fontconfigDone || !Resolve(face, weight, italic, &resolved)) return nullptr;
   auto key = std::make_tuple(resolved.file, resolved.index, height, weight, italic);
-  if (auto it = g_cache.find(key); it != g_cache.end()) return it->second;
+  if (auto it = fonts.cache.find(key); it != fonts.cache.end()) return it->second;
 
   std::lock_guard<std::mutex> cairoGuard(CairoMutex());
   cairo_font_face_t* cface = FaceFor(resolved);
@@ -241,7 +258,7 @@ std::shared_ptr<Font> Font::Create(int height, int weight, bool italic, const st
   tm.tmCharSet = ANSI_CHARSET;
   for (int byte = 0; byte < 256; ++byte) font->m_narrow[byte] = font->Lookup(Cp1252ToUnicode(byte));
   if (tm.tmAveCharWidth == 0) tm.tmAveCharWidth = font->m_narrow['x'].advance;
-  g_cache[key] = font;
+  fonts.cache[key] = font;
   return font;
 }
 

@@ -8,14 +8,16 @@
 
 namespace kvp::gdi {
 
+// The layer's tables are never destroyed: threads that still draw while the
+// program exits must not meet freed tables.
 HandleTable<GdiObject>& Objects() {
-  static HandleTable<GdiObject> table(kKindGdiObject);
-  return table;
+  static auto* table = new HandleTable<GdiObject>(kKindGdiObject);
+  return *table;
 }
 
 std::mutex& SelectionMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 
 std::shared_ptr<GdiObject> FindObject(HGDIOBJ handle) {
@@ -93,8 +95,8 @@ struct StockTable {
 };
 
 StockTable& Stock() {
-  static StockTable table;
-  return table;
+  static auto* table = new StockTable;
+  return *table;
 }
 
 }  // namespace

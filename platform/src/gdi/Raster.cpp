@@ -128,8 +128,8 @@ void BrushPainter::Paint(const Run& run) {
 }
 
 std::mutex& CairoMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;  // never destroyed: see Objects()
+  return *mutex;
 }
 
 CairoContext::CairoContext(Surface& surface)

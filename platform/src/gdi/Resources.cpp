@@ -36,8 +36,8 @@ struct Registry {
 };
 
 Registry& Resources() {
-  static Registry registry;
-  return registry;
+  static auto* registry = new Registry;  // never destroyed: see Objects()
+  return *registry;
 }
 
 std::string IdKey(unsigned id) { return "#" + std::to_string(id); }
