@@ -356,7 +356,7 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 // Blocks until a message for hwnd (or for any window of the thread and the thread
 // itself when hwnd is NULL) is in the calling thread's queue, running messages
 // sent from other threads meanwhile. Returns 0 for WM_QUIT (after PostQuitMessage
-// on this thread, whatever the filter), -1 for a stale hwnd. For a window of
+// on this thread, whatever the filter, or a WM_QUIT posted to it), -1 for a stale hwnd. For a window of
 // another thread nothing ever matches, so it blocks (sent messages still run).
 BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
 BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
