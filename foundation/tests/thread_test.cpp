@@ -149,7 +149,7 @@ TEST(KelThreadTest, StartSetsMappedPriority)
         int intSetting;
         int intWindows;
     } arrCases[] = {{0, -15}, {1, -2}, {2, -1}, {3, 0}, {4, 1}, {5, 2}, {8, 15},
-                    {10, intCallerPriority}, {7, intCallerPriority}, {-3, intCallerPriority}};
+                    {10, intCallerPriority}, {7, intCallerPriority}, {15, intCallerPriority}};
     for (const auto& objCase : arrCases) {
         Gate objGate;
         KelThread objThread;
@@ -405,7 +405,7 @@ TEST(KelThreadEnumTest, Texts)
     const std::pair<int, const char*> arrPriorities[] = {
         {0, "IdlePriority"},  {1, "LowestPriority"}, {2, "LowPriority"},     {3, "NormalPriority"},
         {4, "HighPriority"},  {5, "HighestPriority"}, {8, "TimeCriticalPriority"}, {10, "InheritPriority"},
-        {6, "NormalPriority"}, {-1, "NormalPriority"}};
+        {6, "NormalPriority"}, {15, "NormalPriority"}};
     for (const auto& objCase : arrPriorities) {
         std::string strText = "x";
         enumToString(static_cast<KelPriority>(objCase.first), strText);
@@ -414,7 +414,7 @@ TEST(KelThreadEnumTest, Texts)
     const std::pair<int, const char*> arrStates[] = {
         {0, "ThreadStopped"},  {1, "ThreadPaused"},     {2, "ThreadWaiting"},      {3, "ThreadRunning"},
         {4, "ThreadFinished"}, {5, "ThreadExitedNormal"}, {-1, "ThreadTerminated"}, {-2, "ThreadCrash"},
-        {9, "ThreadStopped"},  {-3, "ThreadStopped"}};
+        {7, "ThreadStopped"},  {-3, "ThreadStopped"}};
     for (const auto& objCase : arrStates) {
         std::string strText = "x";
         enumToString(static_cast<KelThreadState>(objCase.first), strText);
