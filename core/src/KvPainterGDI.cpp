@@ -1,0 +1,292 @@
+#include "kvcore/KvPainterGDI.h"
+
+#include "KvGdiValues.h"
+#include "kvcore/KvMath.h"
+
+// The painter frame: binding to the window, the canvas stack, the origin
+// and the native pen, brush and font. The drawing operations are in
+// KvPainterGDIDraw.cpp.
+
+namespace KV {
+namespace KvCore {
+
+KvPainterGDI::KvPainterGDI()
+    : m_objPaintStruct{},
+      m_ptrCurrHDC(nullptr),
+      m_ptrCurrBitmap(nullptr),
+      m_ptrPaintHDC(nullptr),
+      m_ptrPen(nullptr),
+      m_ptrBrush(nullptr),
+      m_ptrOldObject(nullptr),
+      m_ptrPenHDC(nullptr),
+      m_ptrBrushHDC(nullptr),
+      m_ptrFontHDC(nullptr)
+{
+    m_objFont.Set_intPoint(20);
+    m_objFont.Set_strFontFamily(L"Arial");
+}
+
+KvPainterGDI::KvPainterGDI(const KvPainterGDI& objSrc)
+    : KvPainter(objSrc),
+      m_objPaintStruct{},
+      m_ptrCurrHDC(nullptr),
+      m_ptrCurrBitmap(nullptr),
+      m_ptrPaintHDC(nullptr),
+      m_ptrPen(nullptr),
+      m_ptrBrush(nullptr),
+      m_ptrOldObject(nullptr),
+      m_ptrPenHDC(nullptr),
+      m_ptrBrushHDC(nullptr),
+      m_ptrFontHDC(nullptr)
+{
+    CopyFrom(objSrc);
+}
+
+KvPainterGDI& KvPainterGDI::operator=(const KvPainterGDI& objSrc)
+{
+    if (this != &objSrc) {
+        KvPainter::operator=(objSrc);
+        ReleaseNativeObjects();
+        CopyFrom(objSrc);
+    }
+    return *this;
+}
+
+KvPainterGDI::~KvPainterGDI()
+{
+    ReleaseNativeObjects();
+}
+
+void KvPainterGDI::CopyFrom(const KvPainterGDI& objSrc)
+{
+    m_objPaintStruct = objSrc.m_objPaintStruct;
+    m_ptrCurrHDC = objSrc.m_ptrCurrHDC;
+    m_ptrCurrBitmap = objSrc.m_ptrCurrBitmap;
+    m_ptrPaintHDC = objSrc.m_ptrPaintHDC;
+    m_ptrOldObject = objSrc.m_ptrOldObject;
+    m_arrCanvas = objSrc.m_arrCanvas;
+    if (objSrc.m_objWinFont.m_ptrFont)
+        MakeWinFont(objSrc.m_objFontMade);
+}
+
+void KvPainterGDI::ReleaseNativeObjects()
+{
+    if (m_ptrPen) {
+        SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+        DeleteObject(m_ptrPen);
+    }
+    if (m_ptrBrush) {
+        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+        DeleteObject(m_ptrBrush);
+    }
+    if (m_objWinFont.m_ptrFont) {
+        SelectObject(m_ptrFontHDC, GetStockObject(SYSTEM_FONT));
+        DeleteObject(m_objWinFont.m_ptrFont);
+    }
+    m_ptrPen = nullptr;
+    m_ptrBrush = nullptr;
+    m_ptrPenHDC = nullptr;
+    m_ptrBrushHDC = nullptr;
+    m_ptrFontHDC = nullptr;
+    m_objWinFont = KvWinFont();
+}
+
+HDC KvPainterGDI::GetCurrHDC() { return m_ptrCurrHDC; }
+
+HGLRC KvPainterGDI::GetCurrGLDC() { return nullptr; }
+
+HBITMAP KvPainterGDI::GetCurrBitmap() { return m_ptrCurrBitmap; }
+
+bool KvPainterGDI::KvBeginPainting()
+{
+    m_ptrPaintHDC = BeginPaint(m_winID, &m_objPaintStruct);
+    m_ptrHDC = m_ptrPaintHDC;
+    // The format lets the 3-D views make an OpenGL context on this window.
+    PIXELFORMATDESCRIPTOR objFormat{};
+    objFormat.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+    objFormat.nVersion = 1;
+    objFormat.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    objFormat.iPixelType = PFD_TYPE_RGBA;
+    objFormat.cColorBits = 32;
+    objFormat.cDepthBits = 24;
+    objFormat.iLayerType = PFD_MAIN_PLANE;
+    int intFormat = ChoosePixelFormat(m_ptrPaintHDC, &objFormat);
+    if (intFormat == 0)
+        return false;
+    return SetPixelFormat(m_ptrPaintHDC, intFormat, &objFormat) != FALSE;
+}
+
+bool KvPainterGDI::KvEndPainting()
+{
+    EndPaint(m_winID, &m_objPaintStruct);
+    return true;
+}
+
+void KvPainterGDI::KvStartCanvas(KvCanvas& objCanvas)
+{
+    HDC ptrParent = m_arrCanvas.size() != 0 ? m_arrCanvas.back().m_ptrMemHDC : m_ptrPaintHDC;
+    objCanvas.m_ptrParentHDC = ptrParent;
+    if (!objCanvas.m_ptrMemHDC)
+        objCanvas.m_ptrMemHDC = CreateCompatibleDC(ptrParent);
+    const KvRectI& objSource = objCanvas.m_objSourceRect;
+    int intWidth = static_cast<int>(objSource.xMax - objSource.xMin);
+    int intHeight = static_cast<int>(objSource.yMax - objSource.yMin);
+    // A kept bitmap is reused whatever its size.
+    if (!objCanvas.m_ptrBitmap)
+        objCanvas.m_ptrBitmap = CreateCompatibleBitmap(m_ptrPaintHDC, intWidth, intHeight);
+    m_ptrOldObject = SelectObject(objCanvas.m_ptrMemHDC, objCanvas.m_ptrBitmap);
+    m_ptrCurrHDC = objCanvas.m_ptrMemHDC;
+    m_ptrCurrBitmap = objCanvas.m_ptrBitmap;
+    m_arrCanvas.push_back(objCanvas);
+}
+
+void KvPainterGDI::KvEndCanvas()
+{
+    if (m_arrCanvas.size() == 0)
+        return;
+    KvCanvas& objTop = m_arrCanvas.back();
+    const KvRectI& objTarget = objTop.m_objTargetRect;
+    BitBlt(objTop.m_ptrParentHDC, static_cast<int>(objTop.m_ptTarget.x), static_cast<int>(objTop.m_ptTarget.y),
+           static_cast<int>(objTarget.xMax - objTarget.xMin), static_cast<int>(objTarget.yMax - objTarget.yMin),
+           objTop.m_ptrMemHDC, static_cast<int>(objTop.m_ptSource.x), static_cast<int>(objTop.m_ptSource.y), SRCCOPY);
+    SelectObject(objTop.m_ptrMemHDC, m_ptrOldObject);
+    m_arrCanvas.pop_back();
+    if (m_arrCanvas.size() != 0) {
+        m_ptrCurrHDC = m_arrCanvas.back().m_ptrMemHDC;
+        m_ptrCurrBitmap = m_arrCanvas.back().m_ptrBitmap;
+    } else {
+        m_ptrCurrHDC = nullptr;
+    }
+}
+
+bool KvPainterGDI::KvReset() { return true; }
+
+void KvPainterGDI::KvClear() {}
+
+void KvPainterGDI::KvTranslate(KvPoint3DI objDelta)
+{
+    KvTranslate(static_cast<int>(objDelta.x), static_cast<int>(objDelta.y));
+    m_ptOffset.z += objDelta.z;
+}
+
+void KvPainterGDI::KvTranslate(int intDX, int intDY)
+{
+    SetViewportOrgEx(m_ptrCurrHDC, 0, 0, nullptr);
+    m_ptOffset.x += intDX;
+    m_ptOffset.y += intDY;
+    SetViewportOrgEx(m_ptrCurrHDC, static_cast<int>(m_ptOffset.x), static_cast<int>(m_ptOffset.y), nullptr);
+}
+
+void KvPainterGDI::KvSetSystemPen()
+{
+    if (m_ptrPen) {
+        SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+        DeleteObject(m_ptrPen);
+    }
+    // Style and join are not used: every pen is solid.
+    m_ptrPen = CreatePen(PS_SOLID, gRound(m_objPen.m_sngWidth), ToColorRef(m_objPen.m_objColor));
+    // A pen that could not be made draws nothing rather than the last one.
+    SelectObject(m_ptrCurrHDC, m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN));
+    m_ptrPenHDC = m_ptrCurrHDC;
+}
+
+void KvPainterGDI::KvSetSystemBrush()
+{
+    if (m_ptrBrush) {
+        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+        DeleteObject(m_ptrBrush);
+    }
+    COLORREF objColor = ToColorRef(m_objBrush.m_objColor);
+    switch (m_objBrush.m_objStyle) {
+    case HorzontalPattern:
+        m_ptrBrush = CreateHatchBrush(HS_HORIZONTAL, objColor);
+        break;
+    case VerticalPattern:
+        m_ptrBrush = CreateHatchBrush(HS_VERTICAL, objColor);
+        break;
+    case CrossPattern:
+        m_ptrBrush = CreateHatchBrush(HS_CROSS, objColor);
+        break;
+    case BackDiagPattern:
+        m_ptrBrush = CreateHatchBrush(HS_BDIAGONAL, objColor);
+        break;
+    case ForeDiagPattern:
+        m_ptrBrush = CreateHatchBrush(HS_FDIAGONAL, objColor);
+        break;
+    case DiagCrossPattern:
+        m_ptrBrush = CreateHatchBrush(HS_DIAGCROSS, objColor);
+        break;
+    case LinearGradientPattern:
+        m_ptrBrush = nullptr;
+        break;
+    default:
+        // NoBrush and the dense styles fill solid too.
+        m_ptrBrush = CreateSolidBrush(objColor);
+        break;
+    }
+    // Without a native brush (a linear gradient) shapes are not filled.
+    SelectObject(m_ptrCurrHDC, m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH));
+    m_ptrBrushHDC = m_ptrCurrHDC;
+}
+
+void KvPainterGDI::KvSetSystemFont()
+{
+    // Made once per painter: later font changes do not change its text.
+    if (m_objWinFont.m_ptrFont)
+        return;
+    MakeWinFont(m_objFont);
+}
+
+void KvPainterGDI::MakeWinFont(const KvFont& objFont)
+{
+    m_objFontMade = objFont;
+    // The point size is taken as a cell height in logical units.
+    m_objWinFont.m_ptrFont = CreateFontW(objFont.m_intPoint, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                         DEFAULT_PITCH | FF_ROMAN, objFont.m_strFontFamily.c_str());
+    if (!m_objWinFont.m_ptrFont)
+        return;
+    HDC ptrScreen = GetDC(nullptr);
+    HGDIOBJ ptrOld = SelectObject(ptrScreen, m_objWinFont.m_ptrFont);
+    GetTextMetricsA(ptrScreen, &m_objWinFont.m_objMetrics);
+    SelectObject(ptrScreen, ptrOld);
+    ReleaseDC(nullptr, ptrScreen);
+}
+
+void KvPainterGDI::PreparePenAndBrush()
+{
+    KvSetSystemPen();
+    KvSetSystemBrush();
+}
+
+void KvPainterGDI::PrepareFont()
+{
+    KvSetSystemFont();
+    if (!m_objWinFont.m_ptrFont)
+        return;
+    SelectObject(m_ptrCurrHDC, m_objWinFont.m_ptrFont);
+    m_ptrFontHDC = m_ptrCurrHDC;
+}
+
+long KvPainterGDI::OffsetX(bool blnAddOffset) const { return blnAddOffset ? m_ptOffset.x : 0; }
+
+long KvPainterGDI::OffsetY(bool blnAddOffset) const { return blnAddOffset ? m_ptOffset.y : 0; }
+
+RECT KvPainterGDI::ToRect(const KvRectI& objRect, bool blnAddOffset) const
+{
+    long lngX = OffsetX(blnAddOffset);
+    long lngY = OffsetY(blnAddOffset);
+    return RECT{static_cast<LONG>(objRect.xMin + lngX), static_cast<LONG>(objRect.yMin + lngY),
+                static_cast<LONG>(objRect.xMax + lngX), static_cast<LONG>(objRect.yMax + lngY)};
+}
+
+RECT KvPainterGDI::ToRect(const KvRectF& objRect, bool blnAddOffset) const
+{
+    double dblX = static_cast<double>(OffsetX(blnAddOffset));
+    double dblY = static_cast<double>(OffsetY(blnAddOffset));
+    return RECT{gRound(objRect.xMin + dblX), gRound(objRect.yMin + dblY), gRound(objRect.xMax + dblX),
+                gRound(objRect.yMax + dblY)};
+}
+
+} // namespace KvCore
+} // namespace KV
