@@ -11,11 +11,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-namespace kvp {
-// SwapBuffers' copy of the GL frame into the window.
-bool PresentGLFrame(HDC hdc);
-}  // namespace kvp
-
 namespace {
 
 // Colour channels of a COLORREF within a tolerance of 2.
@@ -184,12 +179,12 @@ TEST_F(GlWindow, WGLSwapBuffersCopiesTheFrameIntoTheWindow) {
   CONTEXT_OR_SKIP(context);
   ASSERT_TRUE(wglMakeCurrent(hdc, context));
   DrawScene(0, 0, kWidth, kHeight);
-  ASSERT_TRUE(kvp::PresentGLFrame(hdc));
+  ASSERT_TRUE(SwapBuffers(hdc));
   EXPECT_TRUE(Near(kvp::testing::WindowPixel(hwnd, 3, 1), 0, 255, 0));
   EXPECT_TRUE(Near(kvp::testing::WindowPixel(hwnd, 3, kHeight - 1), 26, 26, 77));
   EXPECT_GT(GetRValue(kvp::testing::WindowPixel(hwnd, kWidth / 2, kHeight / 2)), 200);
   wglMakeCurrent(nullptr, nullptr);
-  EXPECT_FALSE(kvp::PresentGLFrame(hdc)) << "nothing current";
+  EXPECT_FALSE(SwapBuffers(hdc)) << "nothing current";
   wglDeleteContext(context);
 }
 

@@ -398,5 +398,6 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* descriptor);
 // Once per DC, as on Windows; setting the same format again succeeds.
 BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
 int GetPixelFormat(HDC hdc);
-// The OpenGL buffer of a DC is read back by the layer itself: nothing to swap.
+// Copies the frame of the calling thread's current GL context (made current
+// with this window DC) into the window; FALSE when there is nothing to copy.
 BOOL SwapBuffers(HDC hdc);

@@ -28,4 +28,5 @@ BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*) {
 
 int GetPixelFormat(HDC hdc) { return kvp::DCPixelFormat(hdc); }
 
-BOOL SwapBuffers(HDC hdc) { return FindDC(hdc) ? TRUE : FALSE; }
+// Puts the frame of the calling thread's current GL context on the window.
+BOOL SwapBuffers(HDC hdc) { return FindDC(hdc) && kvp::PresentGLFrame(hdc) ? TRUE : FALSE; }
