@@ -68,11 +68,7 @@ void ValueOf(const std::pair<E, const char*> (&arrNames)[S], const std::string& 
 
 } // namespace
 
-KelThread::KelThread() : m_blnTerminate(false), m_ptrThreadFunc(nullptr), m_ptrParam(nullptr)
-{
-    // Until an owner says otherwise a thread runs at its starter's priority.
-    m_objTData.m_objPriority = InheritPriority;
-}
+KelThread::KelThread() : m_blnTerminate(false), m_ptrThreadFunc(nullptr), m_ptrParam(nullptr) {}
 
 KelThread::KelThread(const KelThread& objSrc)
     : KelHasSlots(objSrc),

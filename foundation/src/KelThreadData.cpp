@@ -2,8 +2,9 @@
 
 namespace KEL {
 
+// A thread runs at its starter's priority until its owner sets another.
 KelThreadData::KelThreadData()
-    : m_hThread(nullptr), m_uintThreadID(0), m_objState(ThreadStopped), m_objPriority(NormalPriority)
+    : m_hThread(nullptr), m_uintThreadID(0), m_objState(ThreadStopped), m_objPriority(InheritPriority)
 {
     clear();
     m_objID.newID();

@@ -104,6 +104,7 @@ TEST(KelThreadTest, InitWithoutFunctionCreatesNothing)
 
 TEST(KelThreadTest, NewThreadStartsAtInheritPriority)
 {
+    EXPECT_EQ(KelThreadData().m_objPriority, InheritPriority);
     KelThread objThread;
     EXPECT_EQ(objThread.Get_objTData().m_objPriority, InheritPriority);
     EXPECT_FALSE(objThread.Get_blnTerminate());
