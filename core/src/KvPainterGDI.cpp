@@ -19,8 +19,7 @@ KvPainterGDI::KvPainterGDI()
       m_ptrBrush(nullptr),
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
-      m_ptrBrushHDC(nullptr),
-      m_ptrFontHDC(nullptr)
+      m_ptrBrushHDC(nullptr)
 {
     m_objFont.Set_intPoint(20);
     m_objFont.Set_strFontFamily(L"Arial");
@@ -36,8 +35,7 @@ KvPainterGDI::KvPainterGDI(const KvPainterGDI& objSrc)
       m_ptrBrush(nullptr),
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
-      m_ptrBrushHDC(nullptr),
-      m_ptrFontHDC(nullptr)
+      m_ptrBrushHDC(nullptr)
 {
     CopyFrom(objSrc);
 }
@@ -71,24 +69,31 @@ void KvPainterGDI::CopyFrom(const KvPainterGDI& objSrc)
 
 void KvPainterGDI::ReleaseNativeObjects()
 {
-    if (m_ptrPen) {
-        SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+    // Objects still selected into a context cannot be deleted.
+    for (unsigned int i = 0; i < m_arrCanvas.size(); ++i)
+        ReleaseFrom(m_arrCanvas.at(i).m_ptrMemHDC);
+    ReleaseFrom(m_ptrPenHDC);
+    ReleaseFrom(m_ptrBrushHDC);
+    if (m_ptrPen)
         DeleteObject(m_ptrPen);
-    }
-    if (m_ptrBrush) {
-        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+    if (m_ptrBrush)
         DeleteObject(m_ptrBrush);
-    }
-    if (m_objWinFont.m_ptrFont) {
-        SelectObject(m_ptrFontHDC, GetStockObject(SYSTEM_FONT));
+    if (m_objWinFont.m_ptrFont)
         DeleteObject(m_objWinFont.m_ptrFont);
-    }
     m_ptrPen = nullptr;
     m_ptrBrush = nullptr;
     m_ptrPenHDC = nullptr;
     m_ptrBrushHDC = nullptr;
-    m_ptrFontHDC = nullptr;
     m_objWinFont = KvWinFont();
+}
+
+void KvPainterGDI::ReleaseFrom(HDC ptrDC)
+{
+    if (!ptrDC)
+        return;
+    SelectObject(ptrDC, GetStockObject(NULL_PEN));
+    SelectObject(ptrDC, GetStockObject(NULL_BRUSH));
+    SelectObject(ptrDC, GetStockObject(SYSTEM_FONT));
 }
 
 HDC KvPainterGDI::GetCurrHDC() { return m_ptrCurrHDC; }
@@ -149,6 +154,8 @@ void KvPainterGDI::KvEndCanvas()
     BitBlt(objTop.m_ptrParentHDC, static_cast<int>(objTop.m_ptTarget.x), static_cast<int>(objTop.m_ptTarget.y),
            static_cast<int>(objTarget.xMax - objTarget.xMin), static_cast<int>(objTarget.yMax - objTarget.yMin),
            objTop.m_ptrMemHDC, static_cast<int>(objTop.m_ptSource.x), static_cast<int>(objTop.m_ptSource.y), SRCCOPY);
+    // The caller may keep this context past the painter's life.
+    ReleaseFrom(objTop.m_ptrMemHDC);
     SelectObject(objTop.m_ptrMemHDC, m_ptrOldObject);
     m_arrCanvas.pop_back();
     if (m_arrCanvas.size() != 0) {
@@ -262,10 +269,8 @@ void KvPainterGDI::PreparePenAndBrush()
 void KvPainterGDI::PrepareFont()
 {
     KvSetSystemFont();
-    if (!m_objWinFont.m_ptrFont)
-        return;
-    SelectObject(m_ptrCurrHDC, m_objWinFont.m_ptrFont);
-    m_ptrFontHDC = m_ptrCurrHDC;
+    if (m_objWinFont.m_ptrFont)
+        SelectObject(m_ptrCurrHDC, m_objWinFont.m_ptrFont);
 }
 
 long KvPainterGDI::OffsetX(bool blnAddOffset) const { return blnAddOffset ? m_ptOffset.x : 0; }

@@ -43,7 +43,9 @@ public:
     // Makes the canvas's memory context and bitmap when they are null and
     // writes them (and the parent context) into the caller's canvas.
     void KvStartCanvas(KvCanvas& objCanvas) override;
-    // Copies the top canvas to its parent; nothing on an empty stack.
+    // Copies the top canvas to its parent and takes the painter's native
+    // objects out of its context, which may outlive the painter; nothing on
+    // an empty stack.
     void KvEndCanvas() override;
     bool KvReset() override;
     void KvClear() override;
@@ -146,6 +148,8 @@ private:
     // The native font and its metrics, made from objFont.
     void MakeWinFont(const KvFont& objFont);
     void ReleaseNativeObjects();
+    // Takes the painter's pen, brush and font out of a context.
+    void ReleaseFrom(HDC ptrDC);
     void CopyFrom(const KvPainterGDI& objSrc);
     // Pen and brush made and selected into the current context.
     void PreparePenAndBrush();
@@ -171,12 +175,11 @@ private:
     void TextInRect(const std::string& strText, const RECT& objClip, int intFlags,
                     const std::function<POINT(const SIZE&)>& fnPlace);
 
-    // Where the native pen, brush and font were last selected, so that they can be
+    // Where the native pen and brush were selected, so that they can be
     // taken out of that context (a canvas that may still be alive) before
     // they are deleted.
     HDC m_ptrPenHDC;
     HDC m_ptrBrushHDC;
-    HDC m_ptrFontHDC;
     // The font the native font was made from.
     KvFont m_objFontMade;
 };
