@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kvcore/KvItemSelection.h"
+#include "kvcore/KvTreeItemModel.h"
+#include "kvcore/KvTreeModelIndex.h"
+
+namespace KV {
+namespace KvCore {
+
+// The selected nodes of a tree view.
+class KvTreeSelection : public KvItemSelection<KvTreeModelIndex, KvTreeItemModel> {
+public:
+    explicit KvTreeSelection(KvObject* ptrParent = nullptr);
+    KvTreeSelection(const KvTreeSelection& objSrc);
+    KvTreeSelection& operator=(const KvTreeSelection& objSrc);
+    virtual ~KvTreeSelection();
+};
+
+} // namespace KvCore
+} // namespace KV
