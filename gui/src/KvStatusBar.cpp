@@ -1,0 +1,67 @@
+#include "kvgui/KvStatusBar.h"
+
+#include "kvcore/KvPainter.h"
+#include "kvplatform/win32.h"
+
+namespace KV {
+namespace KvGui {
+
+KvStatusBar::KvStatusBar(KvCore::KvObject* ptrParent) : KvWidget(ptrParent)
+{
+    m_strType = "KvStatusBar";
+}
+
+KvStatusBar::KvStatusBar(const KvStatusBar& objSrc) : KvWidget(objSrc), m_sigMessageChanged(objSrc.m_sigMessageChanged)
+{
+    m_strType = "KvStatusBar";
+}
+
+KvStatusBar& KvStatusBar::operator=(const KvStatusBar& objSrc)
+{
+    if (this == &objSrc)
+        return *this;
+    KvWidget::operator=(objSrc);
+    m_sigMessageChanged = objSrc.m_sigMessageChanged;
+    return *this;
+}
+
+KvStatusBar::~KvStatusBar() = default;
+
+int KvStatusBar::HandleEvent(KvCore::KvEvent*)
+{
+    return 0;
+}
+
+int KvStatusBar::OnPaint(KvCore::KvPainter* ptrPainter)
+{
+    if (!ptrPainter || !GetVisible())
+        return 0;
+    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
+    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPen objPen = Get_objPen();
+    KvCore::KvBrush objBackBrush = Get_objBackBrush();
+    ptrPainter->Set_objPen(objPen);
+    ptrPainter->Set_objBrush(objBackBrush);
+    KvCore::KvRectI objFrame = Get_objFrame();
+    ptrPainter->KvDrawRect(objFrame, false);
+    ptrPainter->KvDrawStaticText(m_strText, static_cast<int>(objFrame.xMin + 5), static_cast<int>(objFrame.yMin + 2),
+                                 false);
+    ptrPainter->Set_objPen(objKeptPen);
+    ptrPainter->Set_objBrush(objKeptBrush);
+    return 1;
+}
+
+void KvStatusBar::SetMessage(std::string strText, int intMilliseconds)
+{
+    m_strText = strText;
+    PostPaint();
+    m_sigMessageChanged.Emit();
+    if (intMilliseconds <= 0)
+        return;
+    Sleep(static_cast<DWORD>(intMilliseconds));
+    m_strText.clear();
+    PostPaint();
+}
+
+} // namespace KvGui
+} // namespace KV
