@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingPainter.h"
+#include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvWidget.h"
 #include "kvplatform/testing.h"
@@ -19,6 +20,7 @@
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
+using kvcoretest::DeleteSubTrees;
 using kvcoretest::RecordingPainter;
 using kvtest::RunWithWatchdog;
 
@@ -169,7 +171,7 @@ protected:
         KvWidget::SetTopWidget(nullptr);
         g_ptrManager.store(nullptr);
         g_ptrJournal.store(nullptr);
-        m_objRoot.DeleteAllSubWidgets();
+        DeleteSubTrees(m_objRoot);
     }
 
     // fnBeforeLoop runs on the window thread once the manager is armed.
@@ -412,7 +414,7 @@ TEST_F(EventLoopTest, PopupOfAnotherWindowIsNotAsked)
         EXPECT_EQ(objOtherJournal.Count(), 0u);
         Stop();
         KvWidget::SetTopWidget(nullptr);
-        objOtherRoot.DeleteAllSubWidgets();
+        DeleteSubTrees(objOtherRoot);
     });
 }
 

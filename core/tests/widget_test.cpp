@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "RecordingPainter.h"
+#include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvWidget.h"
 
 using namespace KV::KvCore;
+using kvcoretest::DeleteSubTrees;
 using kvcoretest::RecordingPainter;
 
 namespace {
@@ -156,7 +158,7 @@ TEST_F(WidgetTest, OffsetsAndHitTestsThroughTheTree)
     // Outside the root.
     EXPECT_EQ(objRoot.SetFocusWidget(KvPoint3DI(900, 50, 0)), nullptr);
     EXPECT_FALSE(objRoot.HasFocus());
-    objRoot.DeleteAllSubWidgets();
+    DeleteSubTrees(objRoot);
 }
 
 TEST_F(WidgetTest, InvisibleWidgetIsNeitherHitNorPainted)
@@ -185,7 +187,7 @@ TEST_F(WidgetTest, InvisibleWidgetIsNeitherHitNorPainted)
     objRoot.Show();
     EXPECT_TRUE(ptrHidden->GetVisible());
     EXPECT_TRUE(ptrInner->GetVisible());
-    objRoot.DeleteAllSubWidgets();
+    DeleteSubTrees(objRoot);
 }
 
 TEST_F(WidgetTest, PaintOrderTopWidgetLastAndTranslationsBalance)
@@ -222,7 +224,7 @@ TEST_F(WidgetTest, PaintOrderTopWidgetLastAndTranslationsBalance)
     objRoot.OnPaint(&objPainter);
     EXPECT_EQ(std::count(arrLog.begin(), arrLog.end(), "g@70,25"), 2);
     EXPECT_EQ(std::count(arrLog.begin(), arrLog.end(), "c3@10,20"), 1);
-    objRoot.DeleteAllSubWidgets();
+    DeleteSubTrees(objRoot);
 }
 
 TEST_F(WidgetTest, SubWidgetListOperations)
@@ -342,8 +344,8 @@ TEST_F(WidgetTest, HitTestNeverDelegatesFromInsideThePopup)
     ptrStranger->Set_objFrame(Frame(50, 60, 50, 60));
     objOtherWindow.AddSubWidget(ptrStranger);
     EXPECT_EQ(ptrStranger->SetFocusWidget(KvPoint3DI(10, 5, 0)), nullptr);
-    objOtherWindow.DeleteAllSubWidgets();
-    objWindow.DeleteAllSubWidgets();
+    DeleteSubTrees(objOtherWindow);
+    DeleteSubTrees(objWindow);
 }
 
 TEST_F(WidgetTest, SortByOrderAscending)
@@ -358,7 +360,7 @@ TEST_F(WidgetTest, SortByOrderAscending)
     EXPECT_EQ(objParent.AtSubWidget(0u)->Get_intPaintOrder(), -1);
     EXPECT_EQ(objParent.AtSubWidget(1u)->Get_intPaintOrder(), 2);
     EXPECT_EQ(objParent.AtSubWidget(2u)->Get_intPaintOrder(), 3);
-    objParent.DeleteAllSubWidgets();
+    DeleteSubTrees(objParent);
 
     std::mt19937 objRandom(7);
     for (int intRound = 0; intRound < 50; ++intRound) {
@@ -374,7 +376,7 @@ TEST_F(WidgetTest, SortByOrderAscending)
         std::sort(arrOrders.begin(), arrOrders.end());
         for (int i = 0; i < intCount; ++i)
             EXPECT_EQ(objParent.AtSubWidget(static_cast<unsigned>(i))->Get_intPaintOrder(), arrOrders[i]);
-        objParent.DeleteAllSubWidgets();
+        DeleteSubTrees(objParent);
     }
 }
 
@@ -404,7 +406,7 @@ TEST_F(WidgetTest, SubWidgetsRectAndPositions)
     EXPECT_EQ(ptrB->mapFromParent(KvPoint3DI(101, 52, 0)), KvPoint3DI(1, 2, 0));
     EXPECT_EQ(objParent.mapToParent(KvPoint3DI(1, 2, 0)), KvPoint3DI(0, 0, 0));
     EXPECT_FALSE(objParent.IsUnderMouse());
-    objParent.DeleteAllSubWidgets();
+    DeleteSubTrees(objParent);
 }
 
 TEST_F(WidgetTest, CloseHidesAndEmits)
@@ -421,7 +423,7 @@ TEST_F(WidgetTest, CloseHidesAndEmits)
     EXPECT_FALSE(objWidget.GetVisible());
     EXPECT_FALSE(ptrChild->GetVisible());
     EXPECT_EQ(objReceiver.intCalls, 1);
-    objWidget.DeleteAllSubWidgets();
+    DeleteSubTrees(objWidget);
 }
 
 TEST(WidgetEnumNames, NamesAndDefaults)
