@@ -360,3 +360,48 @@ TEST_F(ManagerTest, NonRecursiveSaveLoadsFreshObjects)
     ASSERT_NE(ptrMade, nullptr);
     EXPECT_NE(ptrMade->Get_objGUID(), objObject.Get_objGUID());
 }
+
+namespace {
+
+// A managed class of its own, with one archived member.
+class Gear : public KelObject {
+public:
+    Gear() { m_strType = "Gear"; }
+    int Save(KelElement* ptrElement, std::string strName, bool blnRecursive) override
+    {
+        if (!ptrElement)
+            return 0;
+        KelObject::Save(ptrElement, strName, blnRecursive);
+        return SetElementVal(ptrElement, std::string("m_intTeeth"), m_intTeeth, blnRecursive);
+    }
+    int Load(KelElement* ptrElement, std::string strName) override
+    {
+        if (!ptrElement)
+            return 0;
+        KelObject::Load(ptrElement, strName);
+        return GetElementVal(ptrElement, std::string("m_intTeeth"), m_intTeeth);
+    }
+    int m_intTeeth = 0;
+};
+
+} // namespace
+
+TEST_F(ManagerTest, CompositeLoadMakesObjectsOfTheManagedClass)
+{
+    Gear objGear;
+    objGear.m_intTeeth = 42;
+    KelCompositeManager<Gear, 20> objManager;
+    KelObjectCompPtr objPointer;
+    objPointer = &objGear;
+    objManager.Get_vecItems().push_back(objPointer);
+    KelElement objElement;
+    ASSERT_EQ(objManager.Save(&objElement, "gears", true), 1);
+
+    KelCompositeManager<Gear, 20> objLoaded;
+    EXPECT_EQ(objLoaded.Load(&objElement, "gears"), 1);
+    ASSERT_EQ(objLoaded.Get_vecItems().size(), 1u);
+    Gear* ptrMade = dynamic_cast<Gear*>(objLoaded.Get_vecItems().at(0).GetObjPtr());
+    ASSERT_NE(ptrMade, nullptr);
+    EXPECT_EQ(ptrMade->m_intTeeth, 42);
+    EXPECT_EQ(ptrMade->Get_objGUID(), objGear.Get_objGUID());
+}
