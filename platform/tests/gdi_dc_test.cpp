@@ -153,7 +153,7 @@ TEST(GdiDC, PixelFormatIsChosenAndSetIdempotently) {
   EXPECT_TRUE(SetPixelFormat(dc, format, &pfd)) << "the painter sets it at every paint";
   EXPECT_FALSE(SetPixelFormat(dc, 2, &pfd));
   EXPECT_EQ(GetPixelFormat(dc), 1);
-  EXPECT_TRUE(SwapBuffers(dc));
+  EXPECT_FALSE(SwapBuffers(dc)) << "no GL context is current: nothing to put on the window";
   PIXELFORMATDESCRIPTOR indexed = pfd;
   indexed.iPixelType = PFD_TYPE_COLORINDEX;
   EXPECT_EQ(ChoosePixelFormat(dc, &indexed), 0);
