@@ -304,6 +304,13 @@ void KvEventManager::StartMainEventLoop()
         m_ptrMainProc();
         return;
     }
+    // A thread without a window of its own has a message queue only once it
+    // asks for messages; make it before other threads may post to it.
+    const HWND winID = m_winID.load();
+    if (!winID || GetWindowThreadProcessId(winID, nullptr) != GetCurrentThreadId()) {
+        MSG objPeek = {};
+        PeekMessageA(&objPeek, nullptr, 0, 0, PM_NOREMOVE);
+    }
     m_uintLoopThread.store(GetCurrentThreadId());
     RunLoop();
     m_uintLoopThread.store(0);

@@ -152,7 +152,8 @@ TEST_F(ApplicationTest, SendAndPostEvents)
 
 TEST_F(ApplicationTest, ExecuteRunsTheMainProcedure)
 {
-    static int s_intCalls = 0;
+    static int s_intCalls;
+    s_intCalls = 0;
     m_ptrApp->Set_ptrMainProc([] { return ++s_intCalls; });
     EXPECT_EQ(m_ptrApp->Execute(), 1);
     EXPECT_EQ(s_intCalls, 1);

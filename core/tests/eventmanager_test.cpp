@@ -286,7 +286,8 @@ TEST(EventManager, RegistrationsAndQueue)
 
 TEST(EventManager, MainProcedureReplacesTheLoop)
 {
-    static int s_intCalls = 0;
+    static int s_intCalls;
+    s_intCalls = 0;
     KvEventManager objManager;
     objManager.Set_ptrMainProc([] { return ++s_intCalls; });
     objManager.StartMainEventLoop();
