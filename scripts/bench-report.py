@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Reads the JSON files of the benchmark programs and prints one line per
+comparison: our median, the reference's median, the ratio and the target.
+
+Benchmarks are named "<row>/ours[/...]" and "<row>/ref[/...]"."""
+import json
+import sys
+
+# row: (what, kind, limit)
+#   time   ours/ref time ratio must stay at or below limit
+#   scale  ours is the large input, ref ten times smaller: ratio at or below limit
+#   abs    our median (ms) at or below limit; ref is shown for comparison
+#   start  ours at or below 500 ms plus limit times the reference
+ROWS = [
+    ("ArchiveRead", "XML read, 10 MB workbook vs pugixml", "time", 1 / 0.35),
+    ("ArchiveWritePretty", "XML write pretty vs pugixml", "time", 1 / 0.35),
+    ("ArchiveWritePlain", "XML write plain vs pugixml", "time", 1 / 0.35),
+    ("ObjectSaveLoad", "Save+Load 100 k objects vs 10 k", "scale", 12.0),
+    ("StringAppend", "KelString 1 M appends vs std::string", "time", 1.5),
+    ("SetNumber", "SetNumber vs std::to_chars", "time", 1.5),
+    ("LockUncontended", "spin lock vs std::mutex, alone", "time", 1.0),
+    ("LockContended8", "spin lock vs std::mutex, 8 threads", "time", 2.0),
+    ("Signal1", "emit to 1 slot vs std::function loop", "time", 3.0),
+    ("Signal10", "emit to 10 slots vs std::function loop", "time", 3.0),
+    ("Signal100", "emit to 100 slots vs std::function loop", "time", 3.0),
+    ("PaintSheet", "painter 1000x600 sheet vs raw cairo", "time", 1.5),
+    ("CanvasCopy", "BitBlt 1000x600 vs memcpy", "time", 2.0),
+    ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
+    ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
+    ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
+]
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def medians(paths):
+    found = {}
+    for path in paths:
+        with open(path) as handle:
+            data = json.load(handle)
+        for bench in data.get("benchmarks", []):
+            if bench.get("run_type") == "aggregate" and bench.get("aggregate_name") != "median":
+                continue
+            if bench.get("error_occurred"):
+                continue
+            parts = bench["run_name"].split("/")
+            if len(parts) < 2 or parts[1] not in ("ours", "ref"):
+                continue
+            entry = dict(bench)
+            entry["ms"] = bench["real_time"] * TO_MS[bench.get("time_unit", "ns")]
+            found[(parts[0], parts[1])] = entry
+    return found
+
+
+def show(ms):
+    if ms >= 100:
+        return "%.0f ms" % ms
+    if ms >= 1:
+        return "%.2f ms" % ms
+    if ms >= 1e-3:
+        return "%.2f us" % (ms * 1e3)
+    return "%.1f ns" % (ms * 1e6)
+
+
+def main(paths):
+    found = medians(paths)
+    failed = False
+    print("%-20s %-46s %11s %11s %8s %9s  %s" % ("row", "work", "ours", "reference", "ratio", "target", "met"))
+    for row, what, kind, limit in ROWS:
+        ours, ref = found.get((row, "ours")), found.get((row, "ref"))
+        if not ours:
+            print("%-20s %-46s %11s" % (row, what, "not run"))
+            continue
+        ref_ms = ref["ms"] if ref else None
+        if kind == "abs":
+            ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
+            met = ours["ms"] <= limit
+            target = "<= %g ms" % limit
+        elif kind == "start":
+            ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
+            met = ref_ms is not None and ours["ms"] <= 500 + limit * ref_ms
+            target = "500+%gx" % limit
+        else:
+            ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
+            met = ref_ms is not None and ratio <= limit
+            target = "<= %.2fx" % limit
+        failed |= not met
+        print("%-20s %-46s %11s %11s %7.2fx %9s  %s" % (row, what, show(ours["ms"]), show(ref_ms) if ref_ms else "-",
+                                                      ratio, target, "yes" if met else "NO"))
+        if kind == "scale" and "items_per_second" in ours:
+            print("%-20s   objects/s: %.0f (100 k), %.0f (10 k)" % ("", ours["items_per_second"],
+                                                                   ref["items_per_second"] if ref else 0))
+        if row == "ArchiveRead":
+            share = ref_ms / ours["ms"] * 100 if ref_ms else 0
+            print("%-20s   throughput: %.0f MB/s vs %.0f MB/s (%.0f %% of pugixml; target >= 35 %%)" % (
+                "", ours.get("bytes_per_second", 0) / 1e6, ref.get("bytes_per_second", 0) / 1e6 if ref else 0, share))
+            memory = ours.get("tree_x_input")
+            if memory is not None:
+                mem_met = memory <= 10
+                failed |= not mem_met
+                print("%-20s   tree memory: %.1f x input (pugixml %.1f x); target <= 10 x  %s" % (
+                    "", memory, ref.get("tree_x_input", 0) if ref else 0, "yes" if mem_met else "NO"))
+    if failed:
+        print("some targets are missed (NO above)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
