@@ -32,6 +32,9 @@ KvFile::~KvFile()
 
 bool KvFile::Open()
 {
+    // A stream still open would refuse the new file and keep the old one.
+    if (m_objStream.is_open())
+        m_objStream.close();
     m_objStream.open(StreamPath(m_strFileName), std::ios::in | std::ios::out | std::ios::binary);
     return m_objStream.is_open();
 }

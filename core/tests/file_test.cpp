@@ -92,6 +92,13 @@ TEST(File, OpenNeedsAnExistingFileAndDoesNotTruncate)
     objFile.Close();
     EXPECT_FALSE(objFile.IsOpen());
     EXPECT_EQ(objDir.read("kept.txt"), "kept");
+
+    // Opening again while open takes the new file.
+    std::ofstream(objDir.file("other.txt")) << "other";
+    ASSERT_TRUE(objFile.Open());
+    objFile.Set_strFileName(objDir.file("other.txt"));
+    ASSERT_TRUE(objFile.Open());
+    EXPECT_EQ(Text(objFile.Read(10)), "other");
 }
 
 TEST(File, BackslashPathsOpen)
