@@ -64,7 +64,12 @@ protected:
         m_ptrPanel->Set_objFrame(KvRectI(50, 750, 30, 570));
         m_objWindow.AddSubWidget(m_ptrPanel);
     }
-    ~ButtonFixture() override { m_objWindow.DeleteAllSubWidgets(); }
+    // Widgets do not own their children: the panel's go first.
+    ~ButtonFixture() override
+    {
+        m_ptrPanel->DeleteAllSubWidgets();
+        m_objWindow.DeleteAllSubWidgets();
+    }
 
     template <class W>
     W* Add(const KvRectI& objFrame)

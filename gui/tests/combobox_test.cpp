@@ -63,8 +63,10 @@ protected:
         }
         m_ptrCombo->m_sigClosed.SlotConnect(&m_objProbe, &SignalProbe::Closed);
     }
+    // Widgets do not own their children: the panel's go first.
     ~ComboFixture() override
     {
+        m_ptrPanel->DeleteAllSubWidgets();
         m_objWindow.DeleteAllSubWidgets();
         KvWidget::SetTopWidget(nullptr);
     }

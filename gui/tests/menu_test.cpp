@@ -70,8 +70,10 @@ protected:
         m_ptrRoot->Set_objFrame(KvRectI(10, 60, 5, 30));
         m_ptrBar->AddSubWidget(m_ptrRoot);
     }
+    // Widgets do not own their children: the bar's go first.
     ~MenuFixture() override
     {
+        m_ptrBar->DeleteAllSubWidgets();
         m_objWindow.DeleteSubWidget(m_ptrBar);
         KvWidget::SetTopWidget(nullptr);
     }
