@@ -1,7 +1,9 @@
 #include "kvcore/KvApplication.h"
 
+#include <unistd.h>
+
 #include <atomic>
-#include <cstdlib>
+#include <cstdio>
 
 #include "kelbase/KelSpinLockScope.h"
 
@@ -105,7 +107,13 @@ void KvApplication::Quit()
         s_ptrApplication.store(nullptr);
         s_ptrEventManager.store(nullptr);
     }
-    std::exit(0);
+    EndProcess(0);
+}
+
+void KvApplication::EndProcess(int intStatus)
+{
+    std::fflush(nullptr);
+    _exit(intStatus);
 }
 
 int KvApplication::Execute()

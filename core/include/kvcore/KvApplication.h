@@ -29,6 +29,10 @@ public:
     // Stops the main loop, pauses 2000 ms, clears the queued events and ends
     // the process with status 0. Does not return.
     [[noreturn]] static void Quit();
+    // Ends the process with the status once the standard streams are
+    // flushed, without running static destructors: other threads may still
+    // use the singleton, the registries and their event managers.
+    [[noreturn]] static void EndProcess(int intStatus);
 
     KvApplication(const KvApplication& objSrc);
     KvApplication& operator=(const KvApplication& objSrc);
