@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kelbase/ChrNode.h"
@@ -62,8 +63,8 @@ public:
     unsigned int size() const { return m_ptrData->m_uintCount; }
     unsigned int capacity() const { return m_ptrData->m_uintCapacity; }
     bool isEmpty() const { return m_ptrData->m_uintCount == 0; }
-    const char* charString() const { return m_ptrData->m_arrChars; }
-    const char* unicode() const { return m_ptrData->m_arrChars; }
+    const char* charString() const { return reinterpret_cast<const char*>(m_ptrData) + kBytesOffset; }
+    const char* unicode() const { return charString(); }
     KEL::ChrNode* data() { return m_ptrData; }
 
     void clear();
@@ -98,7 +99,10 @@ public:
     bool operator>=(const KvByteArray& objOther) const { return operator>=(objOther.charString()); }
 
 private:
-    char* bytes() { return m_ptrData->m_arrChars; }
+    // The bytes are addressed from the block itself, not through the
+    // one-element array of ChrNode, so length checks see the whole block.
+    static constexpr std::size_t kBytesOffset = offsetof(KEL::ChrNode, m_arrChars);
+    char* bytes() { return reinterpret_cast<char*>(m_ptrData) + kBytesOffset; }
     bool ownsBlock() const { return m_ptrData != &m_objNull; }
     // Replaces the contents by exactly these bytes (a null or empty source
     // empties the array).
