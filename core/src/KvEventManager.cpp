@@ -261,11 +261,10 @@ void KvEventManager::PostPaint()
         return;
     }
     // A request from inside a paint is met by the paint under way.
-    if (m_blnPainting)
+    if (m_blnPainting.exchange(true))
         return;
-    m_blnPainting = true;
     PaintOnWindowThread();
-    m_blnPainting = false;
+    m_blnPainting.store(false);
 }
 
 void KvEventManager::PaintOnWindowThread()

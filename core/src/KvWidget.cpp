@@ -308,8 +308,8 @@ int KvWidget::AddSubWidget(KvWidget* ptrWidget)
 
 KvWidget* KvWidget::AtSubWidget(unsigned int uintIndex)
 {
-    const std::vector<KvWidget*> arrWidgets = SnapshotSubWidgets();
-    return uintIndex < arrWidgets.size() ? arrWidgets[uintIndex] : nullptr;
+    KEL::KelSpinLockScope objScope(m_arrSubWidgets.Get_objLock());
+    return uintIndex < m_arrSubWidgets.size() ? m_arrSubWidgets.at(uintIndex) : nullptr;
 }
 
 KvWidget* KvWidget::AtSubWidget(const std::string& strName)

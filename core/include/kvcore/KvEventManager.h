@@ -112,7 +112,7 @@ private:
     std::atomic<DWORD> m_uintLoopThread;
     std::atomic<bool> m_blnWakePending;
     std::atomic<bool> m_blnRepaintPending;
-    bool m_blnPainting;
+    std::atomic<bool> m_blnPainting;
 };
 
 } // namespace KvCore
