@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,8 +11,12 @@
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
 #include "kvgui/KvButton.h"
+#include "kvgui/KvDialog.h"
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvMenu.h"
+#include "kvplatform/testing.h"
+#include "kvplatform/win32.h"
+#include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
@@ -20,6 +27,13 @@ using kvguitest::TestWindow;
 using Log = std::vector<std::string>;
 
 namespace {
+
+class HeadlessDisplay : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(kvp::testing::UseHeadlessDisplay()); }
+};
+
+const auto* const g_ptrDisplay = ::testing::AddGlobalTestEnvironment(new HeadlessDisplay);
 
 // Exposes the item list of a menu.
 class OpenMenu : public KvMenu {
@@ -397,6 +411,79 @@ TEST_F(TwoWindowFixture, ADialogOpenedFromAMenuItemGetsItsOwnClicks)
     EXPECT_EQ(m_objProbe.m_arrLog, (Log{"clicked"}));
     EXPECT_FALSE(m_ptrRoot->Get_blnShowMenu());
     EXPECT_EQ(KvWidget::GetTopWidget(), nullptr);
+}
+
+// Real windows, each on its own thread: a menu item of the main dialog runs
+// a modal dialog, whose presses land where the main dialog's menu row is.
+class ModalOpener : public KEL::KelHasSlots {
+public:
+    explicit ModalOpener(KvDialog& objModal) : m_objModal(objModal) {}
+    void Open()
+    {
+        m_blnInSlot.store(true);
+        m_intResult.store(m_objModal.Exec());
+    }
+    void Toggled(bool) { ++m_intMenuToggles; }
+    void Clicked() { ++m_intClicks; }
+
+    KvDialog& m_objModal;
+    std::atomic<bool> m_blnInSlot{false};
+    std::atomic<int> m_intResult{-1};
+    std::atomic<int> m_intMenuToggles{0};
+    std::atomic<int> m_intClicks{0};
+};
+
+bool PostClick(HWND hwnd, int intX, int intY)
+{
+    return PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(intX, intY)) &&
+           PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(intX, intY)) && kvp::testing::WaitForIdle(hwnd);
+}
+
+TEST(MenuWindowTest, AModalDialogOpenedFromAMenuItemGetsItsOwnClicks)
+{
+    kvtest::RunWithWatchdog([] {
+        KvDialog objModal;
+        ModalOpener objOpener(objModal);
+        KvDialog objMain;
+        objMain.Set_objFrame(KvRectI(0, 399, 0, 299));
+        auto* ptrRoot = new KvMenu(&objMain);
+        ptrRoot->Set_objFrame(KvRectI(10, 60, 0, 25));
+        auto* ptrItem = new KvAction();
+        ptrItem->m_sigTriggered.SlotConnect(&objOpener, &ModalOpener::Open);
+        ptrRoot->AddAction(ptrItem);
+        objMain.AddSubWidget(ptrRoot);
+        auto* ptrButton = new KvButton(&objModal);
+        ptrButton->Set_objFrame(KvRectI(0, 100, 0, 50));
+        ptrButton->m_sigClicked.SlotConnect(&objOpener, &ModalOpener::Clicked);
+        objModal.AddSubWidget(ptrButton);
+        objModal.Set_objFrame(KvRectI(0, 299, 0, 199));
+        objModal.Hide();
+
+        HWND hwndMain = objMain.Get_winID();
+        ASSERT_TRUE(PostClick(hwndMain, 20, 10));
+        ASSERT_TRUE(ptrRoot->Get_blnShowMenu());
+        ptrRoot->m_sigToggled.SlotConnect(&objOpener, &ModalOpener::Toggled);
+        // The item's row lies at y 25 to 50; its slot blocks the main thread.
+        ASSERT_TRUE(PostMessageA(hwndMain, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 35)));
+        while (!objOpener.m_blnInSlot.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+        // Inside the menu row's frame, in the modal dialog.
+        ASSERT_TRUE(PostClick(objModal.Get_winID(), 20, 10));
+        EXPECT_EQ(objOpener.m_intClicks.load(), 1);
+        EXPECT_EQ(objOpener.m_intMenuToggles.load(), 0);
+        EXPECT_EQ(KvWidget::GetTopWidget(), nullptr);
+
+        objModal.Accept();
+        while (objOpener.m_intResult.load() < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(objOpener.m_intResult.load(), 1);
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwndMain));
+        EXPECT_FALSE(ptrRoot->Get_blnShowMenu());
+        objMain.Close();
+        objMain.DeleteAllSubWidgets();
+        objModal.DeleteAllSubWidgets();
+    });
 }
 
 } // namespace
