@@ -1,8 +1,8 @@
 #include "kvgui/KvSlider.h"
 
-#include <climits>
 #include <cstdint>
 
+#include "KvRangeStep.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
@@ -23,15 +23,6 @@ namespace {
 
 const long kBarHeight = 25;
 const long kThumbHalfWidth = 5;
-
-int ClampToInt(int64_t lngValue)
-{
-    if (lngValue > INT_MAX)
-        return INT_MAX;
-    if (lngValue < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(lngValue);
-}
 
 } // namespace
 
@@ -94,19 +85,13 @@ void KvSlider::Set_intValue(int intValue)
 
 void KvSlider::Increment(int intStep)
 {
-    int64_t lngValue = static_cast<int64_t>(m_intValue) + intStep;
-    if (lngValue > m_intMax)
-        lngValue = m_intMax;
-    m_intValue = ClampToInt(lngValue);
+    m_intValue = StepUp(m_intValue, intStep, m_intMax);
     m_sigValueChanged.Emit(m_intValue);
 }
 
 void KvSlider::Decrement(int intStep)
 {
-    int64_t lngValue = static_cast<int64_t>(m_intValue) - intStep;
-    if (lngValue < m_intMin)
-        lngValue = m_intMin;
-    m_intValue = ClampToInt(lngValue);
+    m_intValue = StepDown(m_intValue, intStep, m_intMin);
     m_sigValueChanged.Emit(m_intValue);
 }
 
