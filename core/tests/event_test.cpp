@@ -203,7 +203,7 @@ TEST_F(EventTest, VirtualKeyRanges)
     for (int intCode : arrKept)
         EXPECT_EQ(static_cast<int>(CreateKvEvent(Message(WM_KEYDOWN, intCode)).m_objKey), intCode) << intCode;
     for (int intCode : arrDropped)
-        EXPECT_EQ(static_cast<int>(CreateKvEvent(Message(WM_KEYUP, intCode)).m_objKey), 0) << intCode;
+        EXPECT_EQ(static_cast<int>(CreateKvEvent(Message(WM_KEYDOWN, intCode)).m_objKey), 0) << intCode;
 }
 
 TEST(KeyToChar, UsLayoutTable)

@@ -13,6 +13,7 @@
 #include "RecordingPainter.h"
 #include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
+#include "kvcore/KvPainterGDI.h"
 #include "kvcore/KvWidget.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
@@ -175,11 +176,12 @@ protected:
     }
 
     // fnBeforeLoop runs on the window thread once the manager is armed.
-    void Start(bool blnVisible, std::function<void()> fnBeforeLoop = {})
+    // fnAfterLoop runs there when the loop has ended.
+    void Start(bool blnVisible, std::function<void()> fnBeforeLoop = {}, std::function<void()> fnAfterLoop = {})
     {
         std::promise<HWND> objReady;
         std::future<HWND> objWindow = objReady.get_future();
-        m_objThread = std::thread([this, blnVisible, fnBeforeLoop, &objReady] {
+        m_objThread = std::thread([this, blnVisible, fnBeforeLoop, fnAfterLoop, &objReady] {
             WNDCLASSA objClass = {};
             objClass.style = CS_OWNDC | CS_DBLCLKS;
             objClass.lpfnWndProc = LoopWndProc;
@@ -200,6 +202,8 @@ protected:
                 fnBeforeLoop();
             objReady.set_value(hwnd);
             m_objManager.StartMainEventLoop();
+            if (fnAfterLoop)
+                fnAfterLoop();
             g_ptrManager.store(nullptr);
             DestroyWindow(hwnd);
         });
@@ -601,6 +605,52 @@ TEST_F(EventLoopTest, PaintRequestsFromOtherThreadsArePaintedOnTheWindowThread)
         ASSERT_FALSE(arrRects.empty());
         EXPECT_EQ(arrRects.back().xMax, 200);
         EXPECT_EQ(arrRects.back().yMax, 150);
+        Stop();
+    });
+}
+
+// Fills its frame in its parent's coordinates, as widgets draw.
+class FilledWidget : public KvWidget {
+public:
+    int OnPaint(KvPainter* ptrPainter) override
+    {
+        if (!GetVisible() || !ptrPainter)
+            return 0;
+        KvColor objRed(255, 0, 0, 255);
+        ptrPainter->KvFillRect(static_cast<int>(m_objFrame.xMin), static_cast<int>(m_objFrame.yMin), GetWidth(),
+                               GetHeight(), objRed, false);
+        return KvWidget::OnPaint(ptrPainter);
+    }
+};
+
+TEST_F(EventLoopTest, PaintsThroughTheGdiPainterIntoTheWindow)
+{
+    RunWithWatchdog([this] {
+        auto* ptrPanel = new KvWidget;
+        ptrPanel->Set_objFrame(Frame(100, 180, 20, 120));
+        auto* ptrFilled = new FilledWidget;
+        ptrFilled->Set_objFrame(Frame(10, 30, 40, 60));
+        m_objRoot.AddSubWidget(ptrPanel);
+        ptrPanel->AddSubWidget(ptrFilled);
+        KvPainterGDI* ptrGdi = nullptr;
+        Start(
+            true,
+            [this, &ptrGdi] {
+                ptrGdi = new KvPainterGDI;
+                ptrGdi->Set_winID(m_objManager.Get_winID());
+                ptrGdi->KvBeginPainting();
+                m_objManager.Set_ptrPainter(ptrGdi);
+            },
+            [&ptrGdi] {
+                ptrGdi->KvEndPainting();
+                delete ptrGdi;
+            });
+        // The panel's corner (100, 20) plus the child's frame (its edge is in the pen).
+        EXPECT_EQ(kvp::testing::WindowPixel(m_hwnd, 115, 65), RGB(255, 0, 0));
+        EXPECT_EQ(kvp::testing::WindowPixel(m_hwnd, 128, 78), RGB(255, 0, 0));
+        EXPECT_NE(kvp::testing::WindowPixel(m_hwnd, 109, 65), RGB(255, 0, 0));
+        EXPECT_NE(kvp::testing::WindowPixel(m_hwnd, 115, 80), RGB(255, 0, 0));
+        EXPECT_NE(kvp::testing::WindowPixel(m_hwnd, 15, 45), RGB(255, 0, 0));
         Stop();
     });
 }
