@@ -6,13 +6,7 @@
 
 #include "kvcore/KvApplication.h"
 #include "kvcore/KvPainterGDI.h"
-// TEMPORARY until the main window lands.
-#if __has_include("kvgui/KvMainWindow.h")
 #include "kvgui/KvMainWindow.h"
-#define KV_HAS_MAIN_WINDOW 1
-#endif
-#include <cstdio>
-#include <unistd.h>
 
 namespace KV {
 namespace KvGui {
@@ -61,15 +55,6 @@ LiveDialogs& Live()
 {
     static LiveDialogs s_objLive;
     return s_objLive;
-}
-
-bool IsMainWindow(KvDialog* ptrDialog)
-{
-#ifdef KV_HAS_MAIN_WINDOW
-    return dynamic_cast<KvMainWindow*>(ptrDialog) != nullptr;
-#else
-    return ptrDialog && ptrDialog->Get_strType() == "KvMainWindow";
-#endif
 }
 
 KvDialog* DialogOf(HWND hwnd)
@@ -125,7 +110,7 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
         KvDialog* ptrDialog = DialogOf(hwnd);
         if (!ptrDialog)
             return 0;
-        if (IsMainWindow(ptrDialog)) {
+        if (dynamic_cast<KvMainWindow*>(ptrDialog)) {
             // Closing a main window ends the program.
             ptrDialog->Close();
             KvDialog::EndProcessFrom(ptrDialog);
@@ -363,8 +348,7 @@ void KvDialog::EndProcessFrom(KvDialog* ptrMainWindow)
         const DWORD uintSpent = GetTickCount() - uintStart;
         ptrDialog->m_objThread.wait(uintSpent < OTHERS_JOIN_MS ? OTHERS_JOIN_MS - uintSpent : 0);
     }
-    std::fflush(nullptr);
-    _exit(0);
+    KvApplication::EndProcess(0);
 }
 
 int KvDialog::HandleEvent(KvCore::KvEvent*)
