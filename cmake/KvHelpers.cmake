@@ -14,6 +14,14 @@ function(kv_library name)
     PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  # The umbrella header must compile on its own, as applications include it.
+  set(umbrella ${CMAKE_CURRENT_SOURCE_DIR}/include/${name}/${name}.h)
+  if(EXISTS ${umbrella})
+    set(check ${CMAKE_CURRENT_BINARY_DIR}/${name}_umbrella.cpp)
+    file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${name}/${name}.h\"\n")
+    add_library(${name}_umbrella OBJECT ${check})
+    target_link_libraries(${name}_umbrella PRIVATE ${name})
+  endif()
 endfunction()
 
 # kv_tests(<library> [LINKS <targets>...] [LABELS <labels>...] [TIMEOUT <s>])
