@@ -244,17 +244,25 @@ void ObjectSaveLoad(benchmark::State& state)
     const int intCount = static_cast<int>(state.range(0));
     CellVector objCells;
     FillCells(objCells, intCount);
-    for (auto _ : state) {
+    auto fnRound = [&objCells](benchmark::State* ptrState) {
         auto* ptrRoot = new KelElement();
-        if (objCells.Save(ptrRoot, "m_arrCells", true) < 0)
-            state.SkipWithError("save failed");
+        int intSaved = objCells.Save(ptrRoot, "m_arrCells", true);
         CellVector objLoaded;
-        if (objLoaded.Load(ptrRoot, "m_arrCells") < 0)
-            state.SkipWithError("load failed");
-        state.PauseTiming();
+        int intLoaded = objLoaded.Load(ptrRoot, "m_arrCells");
+        if (ptrState)
+            ptrState->PauseTiming();
         FreeCells(objLoaded);
         delete ptrRoot;
-        state.ResumeTiming();
+        if (ptrState)
+            ptrState->ResumeTiming();
+        return intSaved >= 0 && intLoaded >= 0;
+    };
+    // One untimed round first: the large input's first round mostly measures
+    // the kernel handing the heap its pages.
+    fnRound(nullptr);
+    for (auto _ : state) {
+        if (!fnRound(&state))
+            state.SkipWithError("save or load failed");
     }
     FreeCells(objCells);
     state.SetItemsProcessed(state.iterations() * intCount);

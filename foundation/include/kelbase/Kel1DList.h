@@ -51,9 +51,10 @@ public:
         std::string strNumDim("1");
         SetAttribIntNumDim(ptrElement, strNumDim);
         try {
+            typename Base::ItemSlots objSlots(ptrElement);
             uint32_t i = 0;
             for (Node* ptrNode = m_objHead.m_ptrNext; ptrNode && ptrNode != &m_objTail; ptrNode = ptrNode->m_ptrNext)
-                Base::SaveItem(ptrElement, i++, ptrNode->m_objItem, blnRecursive);
+                Base::SaveItem(objSlots, i++, ptrNode->m_objItem, blnRecursive);
         } catch (...) {
             return -1;
         }

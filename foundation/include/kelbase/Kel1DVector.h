@@ -72,10 +72,11 @@ public:
         std::string strNumDim("1");
         SetAttribIntNumDim(ptrElement, strNumDim);
         try {
+            typename Base::ItemSlots objSlots(ptrElement);
             uint32_t i = 0;
             for (iterator it = begin(); it != end(); ++it) {
                 T objCopy = *it;
-                Base::SaveItem(ptrElement, i++, objCopy, blnRecursive);
+                Base::SaveItem(objSlots, i++, objCopy, blnRecursive);
             }
         } catch (...) {
             return -1;

@@ -16,6 +16,15 @@
 
 namespace KEL {
 
+template <class K, int KT, class V, int VT>
+class KelContainer;
+
+// Whether T is a container: containers are archived through their own
+// element value overloads.
+template <class K, int KT, class V, int VT>
+std::true_type IsKelContainer(const KelContainer<K, KT, V, VT>*);
+std::false_type IsKelContainer(const void*);
+
 // Base of every container: type codes of key and value, the default key and
 // value handed out for positions it does not hold, its lock and its printer,
 // and the archive form shared by all containers.
@@ -92,14 +101,55 @@ public:
     KelDebugPrinter& Get_objPrinter() { return m_objPrinter; }
 
 protected:
+    static constexpr bool s_blnItemIsContainer = decltype(IsKelContainer(static_cast<const V*>(nullptr)))::value;
+
     static std::string ItemName(uint32_t uintIndex) { return "IT_" + std::to_string(uintIndex); }
+
+    // Where a save puts its numbered items. Looking each "IT_<i>" up among
+    // all the items already written made saving quadratic in the item count:
+    // when the element held no item before the save, no name asked for (each
+    // once) can be there yet, so the element is made at once.
+    class ItemSlots {
+    public:
+        explicit ItemSlots(KelElement* ptrElement) : m_ptrElement(ptrElement), m_blnFresh(true)
+        {
+            const uint32_t uintCount = static_cast<uint32_t>(ptrElement->CountSubElements());
+            for (uint32_t i = 0; i < uintCount && m_blnFresh; ++i)
+                m_blnFresh = !IsItemName(ptrElement->GetSubElement(i)->Get_strName());
+        }
+
+        KelElement* Get_ptrElement() const { return m_ptrElement; }
+
+        // What GetOrMakeElement gives, for a name not asked for before.
+        KelElement* FindOrMake(const std::string& strName)
+        {
+            if (!m_blnFresh)
+                return GetOrMakeElement(m_ptrElement, strName);
+            KelElement* ptrMade = m_ptrElement->AddSubElement();
+            if (ptrMade)
+                ptrMade->Set_strName(strName);
+            return ptrMade;
+        }
+
+    private:
+        KelElement* m_ptrElement;
+        bool m_blnFresh;
+    };
 
     // One positional item as "IT_<i>"; items without an archive type are
     // not written.
-    static void SaveItem(KelElement* ptrElement, uint32_t uintIndex, V& objItem, bool blnRecursive)
+    static void SaveItem(ItemSlots& objSlots, uint32_t uintIndex, V& objItem, bool blnRecursive)
     {
-        if constexpr (VT != -1)
-            SetElementVal(ptrElement, ItemName(uintIndex), objItem, blnRecursive);
+        if constexpr (VT != -1) {
+            KelElement* ptrElement = objSlots.Get_ptrElement();
+            const std::string strName = ItemName(uintIndex);
+            // Container items keep their own overloads.
+            if constexpr (s_blnItemIsContainer)
+                SetElementVal(ptrElement, strName, objItem, blnRecursive);
+            else
+                SetElementValWith(ptrElement, strName, objItem, blnRecursive,
+                                  [&] { return objSlots.FindOrMake(strName); });
+        }
     }
 
     static bool IsItemName(const std::string& strName) { return strName.find("IT_") != std::string::npos; }
@@ -156,6 +206,12 @@ protected:
         } else {
             int intResult = 1;
             try {
+                // While the items so far are exactly "IT_0", "IT_1", ... the
+                // next one named in that row is the first of its name (no
+                // other name contains "IT_"), so it needs no lookup: the
+                // lookup among all items before it made loading quadratic.
+                bool blnInRow = true;
+                uint32_t uintItem = 0;
                 uint32_t uintCount = static_cast<uint32_t>(ptrElement->CountSubElements());
                 for (uint32_t i = 0; i < uintCount; ++i) {
                     KelElement* ptrSub = ptrElement->GetSubElement(i);
@@ -164,9 +220,17 @@ protected:
                     std::string strItemName = ptrSub->Get_strName();
                     if (!IsItemName(strItemName))
                         continue;
+                    blnInRow = blnInRow && strItemName == ItemName(uintItem++);
                     V objItem{};
                     MakeLoadItem(ptrSub, objItem);
-                    if (GetElementVal(ptrElement, strItemName, objItem) < 0)
+                    int intStep;
+                    if constexpr (s_blnItemIsContainer)
+                        intStep = GetElementVal(ptrElement, strItemName, objItem);
+                    else
+                        intStep = GetElementValWith(ptrElement, strItemName, objItem, [&] {
+                            return blnInRow ? ptrSub : ptrElement->GetSubElement(strItemName);
+                        });
+                    if (intStep < 0)
                         intResult = -1;
                     fnAppend(objItem);
                 }

@@ -110,11 +110,11 @@ KEL_SET_DEFAULT_ZERO(double)
 
 #undef KEL_SET_DEFAULT_ZERO
 
-// Writes one member as the sub-element strName of ptrParent: 1 done, 0 null
-// parent or pointer, -1 failure. Containers add their own overloads, which
-// are more specialised and so preferred.
-template <class T>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue, bool blnRecursive)
+// SetElementVal with the step that finds or makes the member's element given
+// as fnElement (called at most once, after the null checks): a caller that
+// knows the element's place skips the walk through its siblings.
+template <class T, class F>
+int SetElementValWith(KelElement* ptrParent, const std::string& strName, T& objValue, bool blnRecursive, F&& fnElement)
 {
     using V = std::remove_cv_t<T>;
     if (!ptrParent)
@@ -128,7 +128,7 @@ int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
             } else {
                 if (!objValue)
                     return 0;
-                KelElement* ptrElement = GetOrMakeElement(ptrParent, strName);
+                KelElement* ptrElement = fnElement();
                 if (!ptrElement)
                     return -1;
                 std::string strBaseType;
@@ -139,7 +139,7 @@ int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
                 return 1;
             }
         } else {
-            KelElement* ptrElement = GetOrMakeElement(ptrParent, strName);
+            KelElement* ptrElement = fnElement();
             if (!ptrElement)
                 return -1;
             if constexpr (KelScalarArchive<V>::blnScalar) {
@@ -172,17 +172,25 @@ int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
     }
 }
 
-// Reads the sub-element strName of ptrParent into the member: 1 done, 0 null
-// parent, missing sub-element or null pointer (member unchanged), -1 failure.
-// The type attributes are not consulted.
+// Writes one member as the sub-element strName of ptrParent: 1 done, 0 null
+// parent or pointer, -1 failure. Containers add their own overloads, which
+// are more specialised and so preferred.
 template <class T>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue)
+int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue, bool blnRecursive)
+{
+    return SetElementValWith(ptrParent, strName, objValue, blnRecursive,
+                             [&] { return GetOrMakeElement(ptrParent, strName); });
+}
+
+// GetElementVal with the lookup of the member's element given as fnElement.
+template <class T, class F>
+int GetElementValWith(KelElement* ptrParent, const std::string& strName, T& objValue, F&& fnElement)
 {
     using V = std::remove_cv_t<T>;
     if (!ptrParent)
         return 0;
     try {
-        KelElement* ptrElement = ptrParent->GetSubElement(strName);
+        KelElement* ptrElement = fnElement();
         if (!ptrElement)
             return 0;
         if constexpr (std::is_pointer_v<V>) {
@@ -212,6 +220,15 @@ int GetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
     } catch (...) {
         return -1;
     }
+}
+
+// Reads the sub-element strName of ptrParent into the member: 1 done, 0 null
+// parent, missing sub-element or null pointer (member unchanged), -1 failure.
+// The type attributes are not consulted.
+template <class T>
+int GetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue)
+{
+    return GetElementValWith(ptrParent, strName, objValue, [&] { return ptrParent->GetSubElement(strName); });
 }
 
 } // namespace KEL

@@ -39,9 +39,10 @@ public:
         std::string strNumDim("1");
         SetAttribIntNumDim(ptrElement, strNumDim);
         try {
+            typename Base::ItemSlots objSlots(ptrElement);
             for (uint32_t i = 0; i < m_vecItems.size(); ++i) {
                 T objCopy = m_vecItems[i];
-                Base::SaveItem(ptrElement, i, objCopy, blnRecursive);
+                Base::SaveItem(objSlots, i, objCopy, blnRecursive);
             }
         } catch (...) {
             return -1;
