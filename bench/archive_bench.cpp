@@ -96,7 +96,9 @@ void ArchiveReadOurs(benchmark::State& state)
     const std::string& strText = Workbook();
     double dblMemory = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         size_t uintBefore = HeapInUse();
+        state.ResumeTiming();
         auto* ptrRoot = new KelElement();
         ptrRoot->Set_blnRootNode(true);
         KelXMLReader objReader;
@@ -117,7 +119,9 @@ void ArchiveReadRef(benchmark::State& state)
     const std::string& strText = Workbook();
     double dblMemory = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         size_t uintBefore = HeapInUse();
+        state.ResumeTiming();
         auto* ptrDoc = new pugi::xml_document();
         if (!ptrDoc->load_buffer(strText.data(), strText.size()))
             state.SkipWithError("pugixml failed");

@@ -36,6 +36,30 @@ void DecodeEntity(std::string& strText, const char* szFrom, char chrTo)
         strText.replace(p, strFrom.size(), 1, chrTo);
 }
 
+// True when encoding would change nothing: no character to replace, and
+// every ampersand already starts an entity. Most values are like that, and
+// one pass over them is much cheaper than the six searches.
+bool NeedsNoEncoding(const std::string& strText)
+{
+    for (size_t p = 0; p < strText.size(); ++p) {
+        switch (strText[p]) {
+        case '<':
+        case '>':
+        case '"':
+        case '\'':
+        case '=':
+            return false;
+        case '&':
+            if (!StartsWithEntity(strText, p))
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 // Large enough for "%f" of any double (1e308 has 309 integer digits).
 constexpr size_t s_uintNumberBufferSize = 512;
 
@@ -296,7 +320,7 @@ void KelNode::Get_strValue(double& dblOut) const
 
 void KelNode::EncodeSpecialChars(std::string& strText) const
 {
-    if (strText.empty())
+    if (strText.empty() || NeedsNoEncoding(strText))
         return;
     for (size_t p = strText.find('&'); p != std::string::npos; p = strText.find('&', p + 1)) {
         if (!StartsWithEntity(strText, p))

@@ -1,6 +1,5 @@
 #include "text/TreeTextReader.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,24 @@ namespace {
 bool IsWhiteSpace(char chrByte)
 {
     return static_cast<unsigned char>(chrByte) <= 32;
+}
+
+// The characters that end a name or begin a tag's punctuation: ? \ / ! < >
+// and the zero byte (which the set's terminator used to match).
+bool IsMarkupChar(char chrByte)
+{
+    switch (chrByte) {
+    case '\0':
+    case '?':
+    case '\\':
+    case '/':
+    case '!':
+    case '<':
+    case '>':
+        return true;
+    default:
+        return false;
+    }
 }
 
 long Length(const std::string& strText)
@@ -97,18 +114,20 @@ long TreeTextReader::FindNextNWSLChar(const std::string& strText, unsigned int u
 {
     for (size_t p = uintFrom; p < strText.size(); ++p) {
         const char chrByte = strText[p];
-        if (!IsWhiteSpace(chrByte) && std::strchr("?\\/!<>", chrByte) == nullptr)
+        if (!IsWhiteSpace(chrByte) && !IsMarkupChar(chrByte))
             return static_cast<long>(p);
     }
     return -1;
 }
 
+// A plain loop: find_first_of searches its set once per character.
 long TreeTextReader::FindNextQuote(const std::string& strText, unsigned int uintFrom)
 {
-    if (uintFrom >= strText.size())
-        return -1;
-    const size_t uintPos = strText.find_first_of("'\"", uintFrom);
-    return uintPos == std::string::npos ? -1 : static_cast<long>(uintPos);
+    for (size_t p = uintFrom; p < strText.size(); ++p) {
+        if (strText[p] == '"' || strText[p] == '\'')
+            return static_cast<long>(p);
+    }
+    return -1;
 }
 
 long TreeTextReader::FindNextTagStart(const std::string& strText, unsigned int uintFrom, bool& blnClosing)
@@ -132,7 +151,7 @@ bool TreeTextReader::IsNodeElement(const std::string& strText, long lngPos)
 {
     if (lngPos < 0 || lngPos + 1 >= Length(strText) || strText[static_cast<size_t>(lngPos)] != '<')
         return false;
-    return std::strchr("?!\\/<>", strText[static_cast<size_t>(lngPos + 1)]) == nullptr;
+    return !IsMarkupChar(strText[static_cast<size_t>(lngPos + 1)]);
 }
 
 void TreeTextReader::CleanNameString(std::string& strName)
