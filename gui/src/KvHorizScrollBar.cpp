@@ -76,9 +76,9 @@ void KvHorizScrollBar::Set_objFrame(const KvRectI& objFrame)
     m_objIncArrowRect = KvRectI(F.xMax - kThickness, F.xMax, F.yMin, F.yMin + kThickness);
     m_objTrackRect = KvRectI(m_objDecArrowRect.xMax, m_objIncArrowRect.xMin, F.yMin, F.yMin + kThickness);
     ScrollBarParts::BuildButtonBevels(m_objDecArrowRect, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
-                                m_objDecBevelRight);
+                                      m_objDecBevelRight);
     ScrollBarParts::BuildButtonBevels(m_objIncArrowRect, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
-                                m_objIncBevelRight);
+                                      m_objIncBevelRight);
 }
 
 int KvHorizScrollBar::HandleEvent(KvCore::KvEvent* ptrEvent)
@@ -110,9 +110,9 @@ int KvHorizScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
         ScrollBarParts::SetBrush(ptrPainter, 200);
         ptrPainter->KvDrawRect(m_objTrackRect, false);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
-                                    m_objDecBevelRight);
+                                          m_objDecBevelRight);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
-                                    m_objIncBevelRight);
+                                          m_objIncBevelRight);
         ScrollBarParts::SetBlackBrush(ptrPainter);
         ptrPainter->KvDrawTriangleLeft(m_objDecArrowRect, 5, false);
         ptrPainter->KvDrawTriangleRight(m_objIncArrowRect, 5, false);

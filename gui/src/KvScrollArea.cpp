@@ -52,8 +52,7 @@ KvScrollArea::KvScrollArea(const KvScrollArea& objSrc)
     : KvFrame(objSrc), m_horizScrollPolicy(objSrc.m_horizScrollPolicy), m_vertScrollPolicy(objSrc.m_vertScrollPolicy),
       m_viewMaxSize(objSrc.m_viewMaxSize), m_sigScrollChanged(objSrc.m_sigScrollChanged),
       m_sigScrolled(objSrc.m_sigScrolled), m_objHorizScrollBar(objSrc.m_objHorizScrollBar),
-      m_objVertScrollBar(objSrc.m_objVertScrollBar), m_ptrTarget(objSrc.m_ptrTarget),
-      m_objScrollPos(objSrc.m_objScrollPos)
+      m_objVertScrollBar(objSrc.m_objVertScrollBar), m_ptrTarget(nullptr), m_objScrollPos(objSrc.m_objScrollPos)
 {
     m_strType = "KvScrollArea";
     // The rectangles only: the context and bitmap have one owner.
@@ -62,6 +61,7 @@ KvScrollArea::KvScrollArea(const KvScrollArea& objSrc)
     m_scrollCanvas.m_ptTarget = objSrc.m_scrollCanvas.m_ptTarget;
     m_scrollCanvas.m_ptSource = objSrc.m_scrollCanvas.m_ptSource;
     ConnectBars();
+    WatchTarget(objSrc.m_ptrTarget);
 }
 
 KvScrollArea& KvScrollArea::operator=(const KvScrollArea& objSrc)
@@ -83,7 +83,7 @@ KvScrollArea& KvScrollArea::operator=(const KvScrollArea& objSrc)
     m_objHorizScrollBar = objSrc.m_objHorizScrollBar;
     m_objVertScrollBar = objSrc.m_objVertScrollBar;
     ConnectBars();
-    m_ptrTarget = objSrc.m_ptrTarget;
+    WatchTarget(objSrc.m_ptrTarget);
     m_objScrollPos = objSrc.m_objScrollPos;
     return *this;
 }
@@ -94,9 +94,26 @@ KvScrollArea::~KvScrollArea()
     // reach their signals after them.
     DisconnectBars();
     m_scrollCanvas.FreeMemory();
-    // The target outlives the area and must not reach it as its parent.
+    // The target may outlive the area and must not reach it as its parent.
     if (m_ptrTarget && m_ptrTarget->Get_ptrParent() == this)
         m_ptrTarget->Set_ptrParent(nullptr);
+    WatchTarget(nullptr);
+}
+
+void KvScrollArea::WatchTarget(KvWidget* ptrTarget)
+{
+    if (ptrTarget == m_ptrTarget)
+        return;
+    if (m_ptrTarget)
+        m_ptrTarget->m_sigDestroyed.SlotDisconnect(this);
+    m_ptrTarget = ptrTarget;
+    if (m_ptrTarget)
+        m_ptrTarget->m_sigDestroyed.SlotConnect(this, &KvScrollArea::OnTargetDestroyed);
+}
+
+void KvScrollArea::OnTargetDestroyed()
+{
+    m_ptrTarget = nullptr;
 }
 
 void KvScrollArea::ConnectBars()
@@ -144,7 +161,7 @@ void KvScrollArea::UpdateScrollGeometry()
 
 void KvScrollArea::SetTarget(KvWidget* ptrTarget)
 {
-    m_ptrTarget = ptrTarget;
+    WatchTarget(ptrTarget);
     if (!ptrTarget)
         return;
     UpdateScrollGeometry();
@@ -153,7 +170,7 @@ void KvScrollArea::SetTarget(KvWidget* ptrTarget)
 
 void KvScrollArea::ClearTarget()
 {
-    m_ptrTarget = nullptr;
+    WatchTarget(nullptr);
 }
 
 KvPoint3DI KvScrollArea::RequestOffset()

@@ -9,7 +9,6 @@
 
 namespace KV {
 namespace KvCore {
-class KvEvent;
 class KvPainter;
 } // namespace KvCore
 

@@ -76,9 +76,9 @@ void KvVertScrollBar::Set_objFrame(const KvRectI& objFrame)
     m_objIncArrowRect = KvRectI(F.xMin, F.xMin + kThickness, F.yMax - kThickness, F.yMax);
     m_objTrackRect = KvRectI(F.xMin, F.xMin + kThickness, m_objDecArrowRect.yMax, m_objIncArrowRect.yMin);
     ScrollBarParts::BuildButtonBevels(m_objDecArrowRect, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
-                                m_objDecBevelRight);
+                                      m_objDecBevelRight);
     ScrollBarParts::BuildButtonBevels(m_objIncArrowRect, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
-                                m_objIncBevelRight);
+                                      m_objIncBevelRight);
 }
 
 int KvVertScrollBar::HandleEvent(KvCore::KvEvent* ptrEvent)
@@ -108,9 +108,9 @@ int KvVertScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
         ptrPainter->KvDrawRect(m_objDecArrowRect, false);
         ptrPainter->KvDrawRect(m_objIncArrowRect, false);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
-                                    m_objDecBevelRight);
+                                          m_objDecBevelRight);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
-                                    m_objIncBevelRight);
+                                          m_objIncBevelRight);
         ScrollBarParts::SetBrush(ptrPainter, 200);
         ptrPainter->KvDrawRect(m_objTrackRect, false);
         ScrollBarParts::SetBlackBrush(ptrPainter);

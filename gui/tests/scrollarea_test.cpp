@@ -319,3 +319,21 @@ TEST(ScrollArea, ATargetSmallerThanTheViewPaintsWithEmptyRanges)
     EXPECT_EQ(arrLines[1].lngXMin, 75);
     objWindow.DeleteAllSubWidgets();
 }
+
+TEST(ScrollArea, ADestroyedTargetIsForgotten)
+{
+    KvScrollArea objArea;
+    objArea.Set_objFrame(KvRectI(0, 300, 0, 300));
+    KvFrame* ptrTarget = new KvFrame(&objArea);
+    ptrTarget->Set_objFrame(KvRectI(0, 999, 0, 799));
+    objArea.SetTarget(ptrTarget);
+    KvScrollArea objCopy(objArea);
+    EXPECT_EQ(objCopy.GetTarget(), ptrTarget);
+    EXPECT_EQ(objCopy.GetHorizScrollBar()->Get_ptrParent(), &objCopy);
+    delete ptrTarget;
+    EXPECT_EQ(objArea.GetTarget(), nullptr);
+    EXPECT_EQ(objCopy.GetTarget(), nullptr);
+    kvguitest::ShapeRecorder objPainter;
+    EXPECT_EQ(objArea.OnPaint(&objPainter), 1);
+    EXPECT_EQ(objArea.SetFocusWidget(KvPoint3DI(100, 100, 0)), &objArea);
+}

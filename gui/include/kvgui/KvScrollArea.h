@@ -21,7 +21,8 @@ namespace KvGui {
 // size of its own frame (its frame is in the picture's coordinates), and the
 // part starting at the bars' values is copied into the view; hit tests reach
 // the target through the same offset. The bars are embedded members, not
-// sub-widgets; the target is not owned.
+// sub-widgets; the target is not owned, and a destroyed target is
+// forgotten.
 class KvScrollArea : public KvFrame {
 public:
     explicit KvScrollArea(KvCore::KvObject* ptrParent = nullptr);
@@ -102,6 +103,9 @@ private:
     void OnVertBarValue(int intValue);
     void ConnectBars();
     void DisconnectBars();
+    // The target is not owned: the area forgets it when it is destroyed.
+    void WatchTarget(KvCore::KvWidget* ptrTarget);
+    void OnTargetDestroyed();
 };
 
 } // namespace KvGui
