@@ -64,6 +64,7 @@ public:
                 ptrEmission->blnSignalGone.store(true, std::memory_order_release);
             m_arrEmissions.clear();
             arrRetired.swap(m_arrRetired);
+            m_uintRetired.store(0, std::memory_order_release);
         }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
@@ -128,14 +129,15 @@ protected:
         if (GetConnectionCount() == 0)
             return;
         Emission objEmission;
-        std::vector<TConn*> arrSnapshot;
+        Snapshot objSnapshot;
         {
             KelSpinLockScope objScope(m_objLock);
-            arrSnapshot = collectLocked();
+            collectLocked(objSnapshot);
             m_arrEmissions.push_back(&objEmission);
         }
         EmissionEnd objEnd(*this, objEmission);
-        for (TConn* ptrConn : arrSnapshot) {
+        for (unsigned int i = 0; i < objSnapshot.size(); ++i) {
+            TConn* ptrConn = objSnapshot.at(i);
             if (!isLive(ptrConn))
                 continue;
             ptrConn->Emit(args...);
@@ -168,16 +170,49 @@ private:
         Emission& m_objEmission;
     };
 
+    // An emission's copy of the list: the first connections in place, so
+    // that emitting to a few slots allocates nothing.
+    class Snapshot {
+    public:
+        void reserve(unsigned int uintCount)
+        {
+            if (uintCount > s_uintInPlace)
+                m_arrMore.reserve(uintCount - s_uintInPlace);
+        }
+        void push_back(TConn* ptrConn)
+        {
+            if (m_uintCount < s_uintInPlace)
+                m_arrInPlace[m_uintCount] = ptrConn;
+            else
+                m_arrMore.push_back(ptrConn);
+            ++m_uintCount;
+        }
+        unsigned int size() const { return m_uintCount; }
+        TConn* at(unsigned int i) const { return i < s_uintInPlace ? m_arrInPlace[i] : m_arrMore[i - s_uintInPlace]; }
+
+    private:
+        static constexpr unsigned int s_uintInPlace = 16;
+        TConn* m_arrInPlace[s_uintInPlace];
+        unsigned int m_uintCount = 0;
+        std::vector<TConn*> m_arrMore;
+    };
+
     // The non-null connections in list order; under the lock.
-    std::vector<TConn*> collectLocked()
+    template <class TOut>
+    void collectLocked(TOut& arrConns)
     {
-        std::vector<TConn*> arrConns;
         arrConns.reserve(m_arrConnections.size());
         for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
              ptrNode = m_arrConnections.next()) {
             if (ptrNode->m_objItem)
                 arrConns.push_back(ptrNode->m_objItem);
         }
+    }
+
+    std::vector<TConn*> collectLocked()
+    {
+        std::vector<TConn*> arrConns;
+        collectLocked(arrConns);
         return arrConns;
     }
 
@@ -213,11 +248,17 @@ private:
         if (m_arrEmissions.empty())
             return ptrConn;
         m_arrRetired.push_back(ptrConn);
+        m_uintRetired.store(static_cast<uint32_t>(m_arrRetired.size()), std::memory_order_release);
         return nullptr;
     }
 
     bool isLive(TConn* ptrConn)
     {
+        // Nothing retired (the usual case): every connection of the copy is
+        // still linked, and the lock need not be taken per slot. A removal
+        // made before this read is seen here, as it would be under the lock.
+        if (m_uintRetired.load(std::memory_order_acquire) == 0)
+            return true;
         KelSpinLockScope objScope(m_objLock);
         return std::find(m_arrRetired.begin(), m_arrRetired.end(), ptrConn) == m_arrRetired.end();
     }
@@ -228,8 +269,10 @@ private:
         {
             KelSpinLockScope objScope(m_objLock);
             m_arrEmissions.erase(std::find(m_arrEmissions.begin(), m_arrEmissions.end(), &objEmission));
-            if (m_arrEmissions.empty())
+            if (m_arrEmissions.empty()) {
                 arrRetired.swap(m_arrRetired);
+                m_uintRetired.store(0, std::memory_order_release);
+            }
         }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
@@ -244,6 +287,8 @@ private:
     // Emissions under way and the connections they may still hold.
     std::vector<Emission*> m_arrEmissions;
     std::vector<TConn*> m_arrRetired;
+    // The size of m_arrRetired, read without the lock.
+    std::atomic<uint32_t> m_uintRetired{0};
 };
 
 } // namespace KEL
