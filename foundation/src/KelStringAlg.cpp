@@ -220,20 +220,41 @@ void CaseT(S& strText, char (*fnConvert)(char))
 }
 
 // The 32 bits as the design's signed long: radix 10 signed, others unsigned.
-std::string Number32(uint32_t uintBits, int intRadix)
-{
-    if (intRadix < 2 || intRadix > 36)
-        return std::string();
-    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    bool blnNegative = intRadix == 10 && static_cast<int32_t>(uintBits) < 0;
-    uint32_t uintMagnitude = blnNegative ? 0u - uintBits : uintBits;
-    std::string strDigits;
-    do {
-        strDigits.insert(strDigits.begin(), kDigits[uintMagnitude % unsigned(intRadix)]);
-        uintMagnitude /= unsigned(intRadix);
-    } while (uintMagnitude != 0);
-    return blnNegative ? "-" + strDigits : strDigits;
-}
+// Written backwards into a buffer of its own (32 binary digits, a sign and
+// the terminator at most), so that no temporary string is built.
+class Number32 {
+public:
+    Number32(uint32_t uintBits, int intRadix) : m_ptrStart(m_arrBuffer + sizeof m_arrBuffer - 1)
+    {
+        *m_ptrStart = 0;
+        if (intRadix < 2 || intRadix > 36)
+            return;
+        static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        bool blnNegative = intRadix == 10 && static_cast<int32_t>(uintBits) < 0;
+        uint32_t uintMagnitude = blnNegative ? 0u - uintBits : uintBits;
+        // Radix 10 by a constant: the compiler turns the division into a
+        // multiplication, many times cheaper than dividing by a variable.
+        if (intRadix == 10) {
+            do {
+                *--m_ptrStart = kDigits[uintMagnitude % 10u];
+                uintMagnitude /= 10u;
+            } while (uintMagnitude != 0);
+        } else {
+            do {
+                *--m_ptrStart = kDigits[uintMagnitude % unsigned(intRadix)];
+                uintMagnitude /= unsigned(intRadix);
+            } while (uintMagnitude != 0);
+        }
+        if (blnNegative)
+            *--m_ptrStart = '-';
+    }
+
+    operator const char*() const { return m_ptrStart; }
+
+private:
+    char m_arrBuffer[34];
+    char* m_ptrStart;
+};
 
 std::string Fixed(double dblValue, int intPrecision)
 {
