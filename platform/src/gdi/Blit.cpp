@@ -1,6 +1,7 @@
 // BitBlt: copies between the pixels of two DCs, each through its own viewport.
 
 #include <algorithm>
+#include <vector>
 
 #include "gdi/DeviceContext.h"
 
@@ -12,8 +13,16 @@ namespace {
 struct Block {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool monochrome = false;
-  std::vector<uint32_t> pixels;  // (x1 - x0) per row
+  uint32_t* pixels = nullptr;  // (x1 - x0) per row
 };
+
+// The copy's staging rows, kept per thread: a fresh zero-filled buffer for
+// every transfer cost as much as the copy itself.
+uint32_t* Scratch(size_t count) {
+  thread_local std::vector<uint32_t> t_pixels;
+  if (t_pixels.size() < count) t_pixels.resize(count);
+  return t_pixels.data();
+}
 
 BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext& src, int srcX, int srcY) {
   const POINT to = ToDevice(dst, x, y), from = ToDevice(src, srcX, srcY);
@@ -27,13 +36,13 @@ BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext
         block.y1 = std::min(height, s.height - from.y);
         if (block.x0 >= block.x1 || block.y0 >= block.y1) return;
         const int w = block.x1 - block.x0;
-        block.pixels.resize(static_cast<size_t>(w) * (block.y1 - block.y0));
+        block.pixels = Scratch(static_cast<size_t>(w) * (block.y1 - block.y0));
         for (int j = block.y0; j < block.y1; ++j)
           std::copy_n(s.pixels + static_cast<size_t>(from.y + j) * s.stride + from.x + block.x0, w,
-                      block.pixels.begin() + static_cast<size_t>(j - block.y0) * w);
+                      block.pixels + static_cast<size_t>(j - block.y0) * w);
       }))
     return FALSE;
-  if (block.pixels.empty()) return TRUE;
+  if (!block.pixels) return TRUE;
   return DrawOnTarget(dst, {to.x + block.x0, to.y + block.y0, to.x + block.x1, to.y + block.y1}, [&](Surface& s) {
     // Monochrome <-> colour as GDI converts: 0 bits take the destination's
     // text colour and 1 bits its background; a colour pixel equal to the
@@ -44,7 +53,7 @@ BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext
     const int i0 = std::max(block.x0, -to.x), i1 = std::min(block.x1, s.width - to.x);
     const bool convert = block.monochrome != s.monochrome;
     for (int j = std::max(block.y0, -to.y); j < std::min(block.y1, s.height - to.y); ++j) {
-      const uint32_t* in = block.pixels.data() + static_cast<size_t>(j - block.y0) * w - block.x0;
+      const uint32_t* in = block.pixels + static_cast<size_t>(j - block.y0) * w - block.x0;
       uint32_t* out = s.pixels + static_cast<size_t>(to.y + j) * s.stride + to.x;
       if (!convert) {
         // RGB24 ignores the top byte, so whatever alpha the source held is dropped.
