@@ -191,9 +191,7 @@ KvDialog::~KvDialog()
     }
     // The thread must have left the loop before the manager and the
     // window's object go; the loop destroys the window on its own thread.
-    StopDialog();
-    if (!IsDialogThread())
-        m_objThread.wait(INFINITE);
+    EndLoop();
     KvApplication* ptrApplication = KvApplication::GetAppInstancePtr();
     if (ptrApplication && m_winID)
         ptrApplication->UnregisterHandle(m_winID);
@@ -315,6 +313,15 @@ bool KvDialog::WaitUntilReady()
         return false;
     std::unique_lock<std::mutex> objLock(m_objStateMutex);
     return m_objStateChanged.wait_for(objLock, START_LIMIT, [this] { return m_blnReady.load(); });
+}
+
+void KvDialog::EndLoop()
+{
+    if (!m_blnOwnsThread)
+        return;
+    StopDialog();
+    if (!IsDialogThread())
+        m_objThread.wait(INFINITE);
 }
 
 bool KvDialog::IsDialogThread() const

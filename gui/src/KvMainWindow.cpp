@@ -43,7 +43,7 @@ void LayOut(KvCore::KvWidget* ptrPart, const KvRectI& objRect, KvCore::KvPainter
 
 KvMainWindow::KvMainWindow(KvCore::KvObject* ptrParent)
     : KvDialog(ptrParent), m_ptrCentralWidget(nullptr), m_ptrMainMenu(nullptr), m_ptrStatusBar(nullptr),
-      m_ptrProgressBar(nullptr), m_blnStopsLoop(true)
+      m_ptrProgressBar(nullptr)
 {
     m_strType = "KvMainWindow";
 }
@@ -51,7 +51,7 @@ KvMainWindow::KvMainWindow(KvCore::KvObject* ptrParent)
 KvMainWindow::KvMainWindow(const KvMainWindow& objSrc)
     : KvDialog(objSrc), m_ptrCentralWidget(objSrc.m_ptrCentralWidget), m_ptrMainMenu(objSrc.m_ptrMainMenu),
       m_arrToolBars(objSrc.m_arrToolBars), m_ptrStatusBar(objSrc.m_ptrStatusBar),
-      m_ptrProgressBar(objSrc.m_ptrProgressBar), m_blnStopsLoop(false)
+      m_ptrProgressBar(objSrc.m_ptrProgressBar)
 {
     m_strType = "KvMainWindow";
 }
@@ -74,11 +74,7 @@ KvMainWindow::~KvMainWindow()
     // The dialog's loop calls this class's paint and event handling, so it
     // ends here, before these members go; the dialog thread then destroys
     // the window on its own thread, as only the owner may.
-    if (!m_blnStopsLoop)
-        return;
-    StopDialog();
-    if (m_objThread.Get_objTData().m_uintThreadID != GetCurrentThreadId())
-        m_objThread.wait(INFINITE);
+    EndLoop();
 }
 
 int KvMainWindow::HandleEvent(KvCore::KvEvent*)

@@ -93,6 +93,12 @@ protected:
     KvCore::KvEventManager m_objEventManager;
     KEL::KelThread m_objThread;
 
+protected:
+    // Stops the loop and, unless called on the dialog thread, waits until the
+    // thread has left it; nothing for a copy, which owns no thread. A derived
+    // class whose members the loop uses calls it in its own destructor.
+    void EndLoop();
+
 private:
     friend LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARAM lParam);
 

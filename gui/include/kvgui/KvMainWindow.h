@@ -71,10 +71,6 @@ protected:
     KEL::Kel1DList<KvToolBar*, KEL::KEL_BASE_PTR> m_arrToolBars;
     KvStatusBar* m_ptrStatusBar;
     KvProgressBar* m_ptrProgressBar;
-
-private:
-    // Whether this object started the window's thread; a copy does not stop it.
-    bool m_blnStopsLoop;
 };
 
 } // namespace KvGui
