@@ -71,11 +71,6 @@ KelRandNumDist& KelGUID128::GetRNG()
     return objRNG;
 }
 
-void KelGUID128::setNull()
-{
-    std::memset(m_arrBytes, 0, kBytes);
-}
-
 bool KelGUID128::isNull() const
 {
     for (unsigned char uchrByte : m_arrBytes)
@@ -94,12 +89,6 @@ const unsigned char& KelGUID128::at(unsigned int uintIndex) const
     return uintIndex < kBytes ? m_arrBytes[uintIndex] : m_uchrSpare;
 }
 
-KelGUID128& KelGUID128::operator=(const KelGUID128& objSrc)
-{
-    std::memmove(m_arrBytes, objSrc.m_arrBytes, kBytes);
-    return *this;
-}
-
 KelGUID128& KelGUID128::operator=(const _GUID& objSrc)
 {
     GUIDBytes::PutWord32(m_arrBytes, objSrc.Data1);
@@ -107,11 +96,6 @@ KelGUID128& KelGUID128::operator=(const _GUID& objSrc)
     GUIDBytes::PutWord16(m_arrBytes + 6, objSrc.Data3);
     std::memcpy(m_arrBytes + 8, objSrc.Data4, 8);
     return *this;
-}
-
-bool KelGUID128::operator==(const KelGUID128& objOther) const
-{
-    return std::memcmp(m_arrBytes, objOther.m_arrBytes, kBytes) == 0;
 }
 
 int KelGUID128::compare(const KelGUID128& objOther) const

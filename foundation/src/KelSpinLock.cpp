@@ -4,6 +4,9 @@ namespace KEL {
 
 namespace {
 
+// The longest back-off between two reads of the flag.
+constexpr unsigned int s_uintMaxPauses = 64;
+
 inline void CpuRelax()
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -43,10 +46,17 @@ KelSpinLock::~KelSpinLock()
 
 void KelSpinLock::lock(const KelGUID128& objOwner)
 {
+    unsigned int uintPauses = 1;
     while (m_blnFlag.exchange(true, std::memory_order_acquire)) {
-        // Spin on a plain read so waiters do not fight over the cache line.
-        while (m_blnFlag.load(std::memory_order_relaxed))
-            CpuRelax();
+        // Spin on a plain read so waiters do not fight over the cache line,
+        // and back off: many waiters reading the line at once slow the
+        // holder down on its way to the release.
+        while (m_blnFlag.load(std::memory_order_relaxed)) {
+            for (unsigned int i = 0; i < uintPauses; ++i)
+                CpuRelax();
+            if (uintPauses < s_uintMaxPauses)
+                uintPauses *= 2;
+        }
     }
     m_objOwner.m_objID = objOwner;
 }

@@ -15,12 +15,4 @@ KelThreadData::~KelThreadData()
     m_objID.setNull();
 }
 
-void KelThreadData::clear()
-{
-    m_objID.setNull();
-    m_hThread = nullptr;
-    m_uintThreadID = 0;
-    m_objState = ThreadStopped;
-}
-
 } // namespace KEL

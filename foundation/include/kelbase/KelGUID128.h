@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "kelbase/KelString.h"
@@ -29,7 +30,9 @@ public:
 
     // Sixteen fresh random bytes from the process-wide generator.
     void newID();
-    void setNull();
+    // Inline, with the copy and the equality: every spin lock owner check
+    // goes through them.
+    void setNull() { std::memset(m_arrBytes, 0, kBytes); }
     bool isNull() const;
 
     // Byte i, or the spare byte outside the value for i of 16 or more.
@@ -38,10 +41,17 @@ public:
     unsigned char& at(unsigned int uintIndex);
     const unsigned char& at(unsigned int uintIndex) const;
 
-    KelGUID128& operator=(const KelGUID128& objSrc);
+    KelGUID128& operator=(const KelGUID128& objSrc)
+    {
+        std::memmove(m_arrBytes, objSrc.m_arrBytes, kBytes);
+        return *this;
+    }
     KelGUID128& operator=(const _GUID& objSrc);
 
-    bool operator==(const KelGUID128& objOther) const;
+    bool operator==(const KelGUID128& objOther) const
+    {
+        return std::memcmp(m_arrBytes, objOther.m_arrBytes, kBytes) == 0;
+    }
     bool operator!=(const KelGUID128& objOther) const { return !(*this == objOther); }
     // Lexicographic on the unsigned bytes, byte 0 first.
     bool operator<(const KelGUID128& objOther) const { return compare(objOther) < 0; }

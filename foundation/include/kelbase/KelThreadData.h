@@ -21,7 +21,14 @@ struct KelThreadData {
     ~KelThreadData();
 
     // Null identifier, no handle, id 0, state stopped; the priority stays.
-    void clear();
+    // Inline: every spin lock release clears its owner.
+    void clear()
+    {
+        m_objID.setNull();
+        m_hThread = nullptr;
+        m_uintThreadID = 0;
+        m_objState = ThreadStopped;
+    }
 
     KelGUID128 m_objID;
     HANDLE m_hThread;
