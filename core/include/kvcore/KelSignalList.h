@@ -96,6 +96,7 @@ public:
                     arrDelete.push_back(ptrDelete);
             }
             m_arrConnections.clear();
+            m_arrLive.clear();
             m_uintCount.store(0, std::memory_order_release);
         }
         // The receivers are told after the lock is released: lock order.
@@ -117,6 +118,8 @@ protected:
         {
             KelSpinLockScope objScope(m_objLock);
             m_arrConnections.push_back(ptrConn);
+            if (ptrConn)
+                m_arrLive.push_back(ptrConn);
             m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
         }
         ptrObj->SignalConnect(this);
@@ -201,12 +204,9 @@ private:
     template <class TOut>
     void collectLocked(TOut& arrConns)
     {
-        arrConns.reserve(m_arrConnections.size());
-        for (auto* ptrNode = m_arrConnections.begin(); ptrNode && ptrNode != m_arrConnections.end();
-             ptrNode = m_arrConnections.next()) {
-            if (ptrNode->m_objItem)
-                arrConns.push_back(ptrNode->m_objItem);
-        }
+        arrConns.reserve(static_cast<unsigned int>(m_arrLive.size()));
+        for (TConn* ptrConn : m_arrLive)
+            arrConns.push_back(ptrConn);
     }
 
     std::vector<TConn*> collectLocked()
@@ -230,6 +230,7 @@ private:
                 TConn* ptrConn = m_arrConnections.at(i);
                 if (ptrConn && ptrConn->Get_ptrObj() == ptrObj) {
                     m_arrConnections.removeAt(i);
+                    m_arrLive.erase(std::find(m_arrLive.begin(), m_arrLive.end(), ptrConn));
                     m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
                     ptrDelete = retireLocked(ptrConn);
                     blnFound = true;
@@ -281,6 +282,10 @@ private:
 protected:
     KelSpinLock m_objLock;
     Kel1DList<TConn*, -1> m_arrConnections;
+    // The non-null entries of m_arrConnections in the same order, kept in
+    // step with it: an emission copies this array instead of walking the
+    // linked list node by node under the lock.
+    std::vector<TConn*> m_arrLive;
 
 private:
     std::atomic<uint32_t> m_uintCount;
