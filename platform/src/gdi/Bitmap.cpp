@@ -57,6 +57,17 @@ void Bitmap::Use(bool write, const std::function<void(Surface&)>& fn) {
   }
 }
 
+void Bitmap::UsePair(Bitmap& from, Bitmap& to, const std::function<void(const Surface&, Surface&)>& fn) {
+  std::scoped_lock guard(from.m_mutex, to.m_mutex);
+  Surface in = Surface::Of(from.m_surface, from.Monochrome());
+  if (!from.m_dib.empty()) from.PullDib(in);
+  Surface out = Surface::Of(to.m_surface, to.Monochrome());
+  if (!to.m_dib.empty()) to.PullDib(out);
+  fn(in, out);
+  if (!to.m_dib.empty()) to.PushDib(out);
+  cairo_surface_mark_dirty(to.m_surface);
+}
+
 void Bitmap::PullDib(Surface& s) const {
   for (int y = 0; y < m_height; ++y)
     DecodeRow(m_dib.data() + m_dibStride * (m_dibBottomUp ? m_height - 1 - y : y), m_width, m_bpp,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gdi/Bitmap.h"
 #include "gdi/DeviceContext.h"
 
 using namespace kvp::gdi;
@@ -24,17 +25,70 @@ uint32_t* Scratch(size_t count) {
   return t_pixels.data();
 }
 
+// The part of the source that exists, block-relative.
+void Bounds(const Surface& s, POINT from, int width, int height, Block& block) {
+  block.monochrome = s.monochrome;
+  block.x0 = std::max(0, -from.x);
+  block.x1 = std::min(width, s.width - from.x);
+  block.y0 = std::max(0, -from.y);
+  block.y1 = std::min(height, s.height - from.y);
+}
+
+bool Empty(const Block& block) { return block.x0 >= block.x1 || block.y0 >= block.y1; }
+
+// Writes the block into the destination; row(j) gives block row j indexed by
+// block column.
+template <class Row>
+void WriteBlock(Surface& s, const Block& block, POINT to, const DeviceContext& dst, COLORREF srcBackground, Row row) {
+  // Monochrome <-> colour as GDI converts: 0 bits take the destination's
+  // text colour and 1 bits its background; a colour pixel equal to the
+  // source's background becomes 1. The top (alpha) byte is never copied.
+  const uint32_t zero = s.Pixel(dst.textColor), one = s.Pixel(dst.bkColor);
+  const uint32_t background = ToPixel(srcBackground);
+  const int i0 = std::max(block.x0, -to.x), i1 = std::min(block.x1, s.width - to.x);
+  const bool convert = block.monochrome != s.monochrome;
+  for (int j = std::max(block.y0, -to.y); j < std::min(block.y1, s.height - to.y); ++j) {
+    const uint32_t* in = row(j);
+    uint32_t* out = s.pixels + static_cast<size_t>(to.y + j) * s.stride + to.x;
+    if (!convert) {
+      // RGB24 ignores the top byte, so whatever alpha the source held is dropped.
+      if (i0 < i1) std::copy(in + i0, in + i1, out + i0);
+      continue;
+    }
+    for (int i = i0; i < i1; ++i) {
+      const uint32_t value = in[i] & 0xFFFFFF;
+      out[i] = block.monochrome ? (value ? one : zero) : (value == background ? 0xFFFFFF : 0);
+    }
+  }
+}
+
+// Two different bitmaps in memory DCs are copied row to row under both
+// locks at once; anything else (a window, or a bitmap onto itself) goes
+// through staged rows.
+Bitmap* MemoryBitmap(const DeviceContext& dc) {
+  if (dc.kind != DCKind::Memory || !dc.bitmapObject) return nullptr;
+  return dc.bitmapObject->bitmap.get();
+}
+
 BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext& src, int srcX, int srcY) {
   const POINT to = ToDevice(dst, x, y), from = ToDevice(src, srcX, srcY);
-  Block block;
   const COLORREF srcBackground = src.bkColor;
+  Bitmap* fromBitmap = MemoryBitmap(src);
+  Bitmap* toBitmap = MemoryBitmap(dst);
+  if (fromBitmap && toBitmap && fromBitmap != toBitmap) {
+    Bitmap::UsePair(*fromBitmap, *toBitmap, [&](const Surface& in, Surface& out) {
+      Block block;
+      Bounds(in, from, width, height, block);
+      if (Empty(block)) return;
+      WriteBlock(out, block, to, dst, srcBackground,
+                 [&](int j) { return in.pixels + static_cast<size_t>(from.y + j) * in.stride + from.x; });
+    });
+    return TRUE;
+  }
+  Block block;
   if (!ReadTarget(src, [&](const Surface& s) {
-        block.monochrome = s.monochrome;
-        block.x0 = std::max(0, -from.x);
-        block.x1 = std::min(width, s.width - from.x);
-        block.y0 = std::max(0, -from.y);
-        block.y1 = std::min(height, s.height - from.y);
-        if (block.x0 >= block.x1 || block.y0 >= block.y1) return;
+        Bounds(s, from, width, height, block);
+        if (Empty(block)) return;
         const int w = block.x1 - block.x0;
         block.pixels = Scratch(static_cast<size_t>(w) * (block.y1 - block.y0));
         for (int j = block.y0; j < block.y1; ++j)
@@ -43,28 +97,10 @@ BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext
       }))
     return FALSE;
   if (!block.pixels) return TRUE;
+  const int w = block.x1 - block.x0;
   return DrawOnTarget(dst, {to.x + block.x0, to.y + block.y0, to.x + block.x1, to.y + block.y1}, [&](Surface& s) {
-    // Monochrome <-> colour as GDI converts: 0 bits take the destination's
-    // text colour and 1 bits its background; a colour pixel equal to the
-    // source's background becomes 1. The top (alpha) byte is never copied.
-    const uint32_t zero = s.Pixel(dst.textColor), one = s.Pixel(dst.bkColor);
-    const uint32_t background = ToPixel(srcBackground);
-    const int w = block.x1 - block.x0;
-    const int i0 = std::max(block.x0, -to.x), i1 = std::min(block.x1, s.width - to.x);
-    const bool convert = block.monochrome != s.monochrome;
-    for (int j = std::max(block.y0, -to.y); j < std::min(block.y1, s.height - to.y); ++j) {
-      const uint32_t* in = block.pixels + static_cast<size_t>(j - block.y0) * w - block.x0;
-      uint32_t* out = s.pixels + static_cast<size_t>(to.y + j) * s.stride + to.x;
-      if (!convert) {
-        // RGB24 ignores the top byte, so whatever alpha the source held is dropped.
-        if (i0 < i1) std::copy(in + i0, in + i1, out + i0);
-        continue;
-      }
-      for (int i = i0; i < i1; ++i) {
-        const uint32_t value = in[i] & 0xFFFFFF;
-        out[i] = block.monochrome ? (value ? one : zero) : (value == background ? 0xFFFFFF : 0);
-      }
-    }
+    WriteBlock(s, block, to, dst, srcBackground,
+               [&](int j) { return block.pixels + static_cast<size_t>(j - block.y0) * w - block.x0; });
   }) ? TRUE : FALSE;
 }
 
