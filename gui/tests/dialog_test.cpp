@@ -55,8 +55,9 @@ struct SeenEvent {
 class ProbeDialog : public KvDialog {
 public:
     ProbeDialog() { InitializeDialog(); }
-    // The loop calls this object's operations: stop it before the members go.
-    ~ProbeDialog() override { Close(); }
+    // The loop calls this object's operations: it must have left them
+    // before the members go.
+    ~ProbeDialog() override { EndLoop(); }
 
     int HandleEvent(KvEvent* ptrEvent) override
     {

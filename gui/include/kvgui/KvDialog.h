@@ -25,8 +25,8 @@ namespace KvGui {
 // blocks its caller until the dialog is accepted, rejected or closed.
 //
 // The destructor stops the loop and waits for the thread. The loop calls
-// the dialog's virtual operations, so a derived class whose members they
-// use closes the dialog in its own destructor.
+// the dialog's virtual operations, so a derived class that overrides them
+// calls EndLoop in its own destructor, before its members go.
 class KvDialog : public KvFrame {
 public:
     // Starts the thread and returns once the window, the painter and the
