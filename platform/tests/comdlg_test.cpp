@@ -318,8 +318,14 @@ TEST_F(X11Box, KeysClicksAndTheCloseBoxChooseButtons) {
     });
     Window box = Find(title);
     ASSERT_NE(box, 0u) << title;
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, box, &attributes);
+    // The box names its window before it selects its input and maps it:
+    // events sent before the map would find nobody listening.
+    XWindowAttributes attributes{};
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+      if (XGetWindowAttributes(display, box, &attributes) && attributes.map_state == IsViewable) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(attributes.map_state, IsViewable) << title;
     switch (c.action) {
       case kReturn: Key(box, XK_Return); break;
       case kEscape: Key(box, XK_Escape); break;
