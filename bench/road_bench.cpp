@@ -32,7 +32,8 @@ public:
     }
     ~PressDialog() override
     {
-        Close();
+        // The loop paints the button: it must be gone before the button is.
+        EndLoop();
         DeleteAllSubWidgets();
     }
     PressDialog(const PressDialog&) = delete;
