@@ -1,6 +1,6 @@
 #include "kvcore/KvLineI.h"
 
-#include "kelbase/KelElementVal.h"
+#include "KvMemberArchive.h"
 
 namespace KV {
 namespace KvCore {
@@ -62,22 +62,13 @@ void KvLineI::Zero()
 // The end points archive themselves, each in its own sub-element.
 int KvLineI::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("m_P0"), m_P0, true));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("m_P1"), m_P1, true));
-    return intResult;
+    return SaveArchivedMembers(*this, ptrElement, strName, blnRecursive, true, ArchivedMember("m_P0", m_P0),
+                               ArchivedMember("m_P1", m_P1));
 }
 
 int KvLineI::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("m_P0"), m_P0));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("m_P1"), m_P1));
-    return intResult;
+    return LoadArchivedMembers(*this, ptrElement, strName, ArchivedMember("m_P0", m_P0), ArchivedMember("m_P1", m_P1));
 }
 
 } // namespace KvCore

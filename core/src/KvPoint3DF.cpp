@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "kelbase/KelElementVal.h"
 #include "kvcore/KvMath.h"
+#include "KvMemberArchive.h"
 
 namespace KV {
 namespace KvCore {
@@ -150,24 +150,14 @@ bool KvPoint3DF::IsPointValid() const
 
 int KvPoint3DF::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("x"), x, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("y"), y, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("z"), z, false));
-    return intResult;
+    return SaveArchivedMembers(*this, ptrElement, strName, blnRecursive, false, ArchivedMember("x", x),
+                               ArchivedMember("y", y), ArchivedMember("z", z));
 }
 
 int KvPoint3DF::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("x"), x));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("y"), y));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("z"), z));
-    return intResult;
+    return LoadArchivedMembers(*this, ptrElement, strName, ArchivedMember("x", x), ArchivedMember("y", y),
+                               ArchivedMember("z", z));
 }
 
 } // namespace KvCore

@@ -1,6 +1,7 @@
 #include "kvcore/KvRectF.h"
 
-#include "kelbase/KelElementVal.h"
+#include "KvMemberArchive.h"
+#include "KvRectOps.h"
 
 namespace KV {
 namespace KvCore {
@@ -60,7 +61,7 @@ KvPoint3DF KvRectF::Center() const
 
 bool KvRectF::Contains(const KvPoint3DF& objPoint) const
 {
-    return xMin <= objPoint.x && objPoint.x <= xMax && yMin <= objPoint.y && objPoint.y <= yMax;
+    return KvRectOps::Contains(*this, objPoint);
 }
 
 double KvRectF::GetLeft() const { return xMin; }
@@ -81,44 +82,19 @@ void KvRectF::SetBottom(double dblValue) { yMax = dblValue; }
 void KvRectF::SetOriginX(double dblValue) { xMin = dblValue; }
 void KvRectF::SetOriginY(double dblValue) { yMin = dblValue; }
 
-void KvRectF::SetTopLeft(const KvPoint3DF& objPoint)
-{
-    xMin = objPoint.x;
-    yMin = objPoint.y;
-}
-
-void KvRectF::SetTopRight(const KvPoint3DF& objPoint)
-{
-    xMax = objPoint.x;
-    yMin = objPoint.y;
-}
-
-void KvRectF::SetBottomLeft(const KvPoint3DF& objPoint)
-{
-    xMin = objPoint.x;
-    yMax = objPoint.y;
-}
-
-void KvRectF::SetBottomRight(const KvPoint3DF& objPoint)
-{
-    xMax = objPoint.x;
-    yMax = objPoint.y;
-}
+void KvRectF::SetTopLeft(const KvPoint3DF& objPoint) { xMin = objPoint.x; yMin = objPoint.y; }
+void KvRectF::SetTopRight(const KvPoint3DF& objPoint) { xMax = objPoint.x; yMin = objPoint.y; }
+void KvRectF::SetBottomLeft(const KvPoint3DF& objPoint) { xMin = objPoint.x; yMax = objPoint.y; }
+void KvRectF::SetBottomRight(const KvPoint3DF& objPoint) { xMax = objPoint.x; yMax = objPoint.y; }
 
 void KvRectF::Translate(const KvPoint3DF& objDelta)
 {
-    xMin += objDelta.x;
-    xMax += objDelta.x;
-    yMin += objDelta.y;
-    yMax += objDelta.y;
+    KvRectOps::Translate(*this, objDelta.x, objDelta.y);
 }
 
 void KvRectF::Translate(float sngDX, float sngDY)
 {
-    xMin += sngDX;
-    xMax += sngDX;
-    yMin += sngDY;
-    yMax += sngDY;
+    KvRectOps::Translate(*this, sngDX, sngDY);
 }
 
 bool KvRectF::IsNull() const
@@ -138,26 +114,15 @@ void KvRectF::Zero()
 
 int KvRectF::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("xMin"), xMin, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("xMax"), xMax, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("yMin"), yMin, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("yMax"), yMax, false));
-    return intResult;
+    return SaveArchivedMembers(*this, ptrElement, strName, blnRecursive, false, ArchivedMember("xMin", xMin),
+                               ArchivedMember("xMax", xMax), ArchivedMember("yMin", yMin),
+                               ArchivedMember("yMax", yMax));
 }
 
 int KvRectF::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("xMin"), xMin));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("xMax"), xMax));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("yMin"), yMin));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("yMax"), yMax));
-    return intResult;
+    return LoadArchivedMembers(*this, ptrElement, strName, ArchivedMember("xMin", xMin), ArchivedMember("xMax", xMax),
+                               ArchivedMember("yMin", yMin), ArchivedMember("yMax", yMax));
 }
 
 } // namespace KvCore

@@ -1,6 +1,7 @@
 #include "kvcore/KvRectI.h"
 
-#include "kelbase/KelElementVal.h"
+#include "KvMemberArchive.h"
+#include "KvRectOps.h"
 
 namespace KV {
 namespace KvCore {
@@ -60,7 +61,7 @@ KvPoint3DI KvRectI::Center() const
 
 bool KvRectI::Contains(const KvPoint3DI& objPoint) const
 {
-    return xMin <= objPoint.x && objPoint.x <= xMax && yMin <= objPoint.y && objPoint.y <= yMax;
+    return KvRectOps::Contains(*this, objPoint);
 }
 
 long KvRectI::GetLeft() const { return xMin; }
@@ -81,44 +82,19 @@ void KvRectI::SetBottom(long lngValue) { yMax = lngValue; }
 void KvRectI::SetOriginX(long lngValue) { xMin = lngValue; }
 void KvRectI::SetOriginY(long lngValue) { yMin = lngValue; }
 
-void KvRectI::SetTopLeft(const KvPoint3DI& objPoint)
-{
-    xMin = objPoint.x;
-    yMin = objPoint.y;
-}
-
-void KvRectI::SetTopRight(const KvPoint3DI& objPoint)
-{
-    xMax = objPoint.x;
-    yMin = objPoint.y;
-}
-
-void KvRectI::SetBottomLeft(const KvPoint3DI& objPoint)
-{
-    xMin = objPoint.x;
-    yMax = objPoint.y;
-}
-
-void KvRectI::SetBottomRight(const KvPoint3DI& objPoint)
-{
-    xMax = objPoint.x;
-    yMax = objPoint.y;
-}
+void KvRectI::SetTopLeft(const KvPoint3DI& objPoint) { xMin = objPoint.x; yMin = objPoint.y; }
+void KvRectI::SetTopRight(const KvPoint3DI& objPoint) { xMax = objPoint.x; yMin = objPoint.y; }
+void KvRectI::SetBottomLeft(const KvPoint3DI& objPoint) { xMin = objPoint.x; yMax = objPoint.y; }
+void KvRectI::SetBottomRight(const KvPoint3DI& objPoint) { xMax = objPoint.x; yMax = objPoint.y; }
 
 void KvRectI::Translate(const KvPoint3DI& objDelta)
 {
-    xMin += objDelta.x;
-    xMax += objDelta.x;
-    yMin += objDelta.y;
-    yMax += objDelta.y;
+    KvRectOps::Translate(*this, objDelta.x, objDelta.y);
 }
 
 void KvRectI::Translate(int intDX, int intDY)
 {
-    xMin += intDX;
-    xMax += intDX;
-    yMin += intDY;
-    yMax += intDY;
+    KvRectOps::Translate(*this, intDX, intDY);
 }
 
 bool KvRectI::IsNull() const
@@ -138,26 +114,15 @@ void KvRectI::Zero()
 
 int KvRectI::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("xMin"), xMin, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("xMax"), xMax, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("yMin"), yMin, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("yMax"), yMax, false));
-    return intResult;
+    return SaveArchivedMembers(*this, ptrElement, strName, blnRecursive, false, ArchivedMember("xMin", xMin),
+                               ArchivedMember("xMax", xMax), ArchivedMember("yMin", yMin),
+                               ArchivedMember("yMax", yMax));
 }
 
 int KvRectI::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("xMin"), xMin));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("xMax"), xMax));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("yMin"), yMin));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("yMax"), yMax));
-    return intResult;
+    return LoadArchivedMembers(*this, ptrElement, strName, ArchivedMember("xMin", xMin), ArchivedMember("xMax", xMax),
+                               ArchivedMember("yMin", yMin), ArchivedMember("yMax", yMax));
 }
 
 } // namespace KvCore

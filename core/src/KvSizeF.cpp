@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kelbase/KelElementVal.h"
+#include "KvMemberArchive.h"
 
 namespace KV {
 namespace KvCore {
@@ -113,22 +113,14 @@ void KvSizeF::Zero()
 
 int KvSizeF::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("deltaX"), deltaX, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("deltaY"), deltaY, false));
-    return intResult;
+    return SaveArchivedMembers(*this, ptrElement, strName, blnRecursive, false, ArchivedMember("deltaX", deltaX),
+                               ArchivedMember("deltaY", deltaY));
 }
 
 int KvSizeF::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("deltaX"), deltaX));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("deltaY"), deltaY));
-    return intResult;
+    return LoadArchivedMembers(*this, ptrElement, strName, ArchivedMember("deltaX", deltaX),
+                               ArchivedMember("deltaY", deltaY));
 }
 
 } // namespace KvCore

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kelbase/KelElementVal.h"
+#include "KvMemberArchive.h"
 
 namespace KV {
 namespace KvCore {
@@ -121,22 +121,14 @@ void KvSizeI::Zero()
 
 int KvSizeI::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("deltaX"), deltaX, false));
-    intResult = KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("deltaY"), deltaY, false));
-    return intResult;
+    return SaveArchivedMembers(*this, ptrElement, strName, blnRecursive, false, ArchivedMember("deltaX", deltaX),
+                               ArchivedMember("deltaY", deltaY));
 }
 
 int KvSizeI::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("deltaX"), deltaX));
-    intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, std::string("deltaY"), deltaY));
-    return intResult;
+    return LoadArchivedMembers(*this, ptrElement, strName, ArchivedMember("deltaX", deltaX),
+                               ArchivedMember("deltaY", deltaY));
 }
 
 } // namespace KvCore
