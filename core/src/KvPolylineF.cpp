@@ -1,7 +1,6 @@
 #include "kvcore/KvPolylineF.h"
 
-#include "kelbase/KelElement.h"
-#include "kelbase/KelElementVal.h"
+#include "KvPolylineOps.h"
 
 namespace KV {
 namespace KvCore {
@@ -22,9 +21,7 @@ KvPolylineF& KvPolylineF::operator=(const KvPolylineF& objSrc)
     if (this == &objSrc)
         return *this;
     m_strType = "KvPolylineF";
-    m_arrObjPoints.clear();
-    for (const KvPoint3DF& objPoint : objSrc.m_arrObjPoints.m_vecItems)
-        m_arrObjPoints.push_back(objPoint);
+    KvPolylineOps::AssignPoints(*this, objSrc);
     return *this;
 }
 
@@ -37,9 +34,7 @@ void KvPolylineF::PushBack(const KvPoint3DF& objPoint)
 
 KvPoint3DF& KvPolylineF::At(unsigned int uintIndex)
 {
-    if (uintIndex < m_arrObjPoints.size())
-        return m_arrObjPoints.at(uintIndex);
-    return m_objSparePoint;
+    return KvPolylineOps::PointAt(*this, uintIndex);
 }
 
 unsigned int KvPolylineF::Size()
@@ -54,14 +49,7 @@ void KvPolylineF::Clear()
 
 bool KvPolylineF::operator==(KvPolylineF& objOther)
 {
-    const unsigned int uintSize = Size();
-    if (uintSize != objOther.Size())
-        return false;
-    for (unsigned int i = 0; i < uintSize; ++i) {
-        if (At(i) != objOther.At(i))
-            return false;
-    }
-    return true;
+    return KvPolylineOps::SamePoints(*this, objOther);
 }
 
 bool KvPolylineF::operator!=(KvPolylineF& objOther)
@@ -77,23 +65,12 @@ void KvPolylineF::Round(int intDecimals)
 
 int KvPolylineF::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    return KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("m_arrObjPoints"), m_arrObjPoints, true));
+    return KvPolylineOps::SavePoints(*this, ptrElement, strName, blnRecursive);
 }
 
 int KvPolylineF::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    // The list appends what it reads: start from an empty list when the
-    // saved points are there, keep the points when they are not.
-    const std::string strPoints("m_arrObjPoints");
-    if (ptrElement->GetSubElement(strPoints))
-        Clear();
-    return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, strPoints, m_arrObjPoints));
+    return KvPolylineOps::LoadPoints(*this, ptrElement, strName);
 }
 
 } // namespace KvCore

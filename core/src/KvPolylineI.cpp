@@ -1,7 +1,6 @@
 #include "kvcore/KvPolylineI.h"
 
-#include "kelbase/KelElement.h"
-#include "kelbase/KelElementVal.h"
+#include "KvPolylineOps.h"
 
 namespace KV {
 namespace KvCore {
@@ -22,9 +21,7 @@ KvPolylineI& KvPolylineI::operator=(const KvPolylineI& objSrc)
     if (this == &objSrc)
         return *this;
     m_strType = "KvPolylineI";
-    m_arrObjPoints.clear();
-    for (const KvPoint3DI& objPoint : objSrc.m_arrObjPoints.m_vecItems)
-        m_arrObjPoints.push_back(objPoint);
+    KvPolylineOps::AssignPoints(*this, objSrc);
     return *this;
 }
 
@@ -37,9 +34,7 @@ void KvPolylineI::PushBack(const KvPoint3DI& objPoint)
 
 KvPoint3DI& KvPolylineI::At(unsigned int uintIndex)
 {
-    if (uintIndex < m_arrObjPoints.size())
-        return m_arrObjPoints.at(uintIndex);
-    return m_objSparePoint;
+    return KvPolylineOps::PointAt(*this, uintIndex);
 }
 
 unsigned int KvPolylineI::Size()
@@ -54,14 +49,7 @@ void KvPolylineI::Clear()
 
 bool KvPolylineI::operator==(KvPolylineI& objOther)
 {
-    const unsigned int uintSize = Size();
-    if (uintSize != objOther.Size())
-        return false;
-    for (unsigned int i = 0; i < uintSize; ++i) {
-        if (At(i) != objOther.At(i))
-            return false;
-    }
-    return true;
+    return KvPolylineOps::SamePoints(*this, objOther);
 }
 
 bool KvPolylineI::operator!=(KvPolylineI& objOther)
@@ -71,23 +59,12 @@ bool KvPolylineI::operator!=(KvPolylineI& objOther)
 
 int KvPolylineI::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Save(ptrElement, strName, blnRecursive);
-    return KEL::CombineResult(intResult, KEL::SetElementVal(ptrElement, std::string("m_arrObjPoints"), m_arrObjPoints, true));
+    return KvPolylineOps::SavePoints(*this, ptrElement, strName, blnRecursive);
 }
 
 int KvPolylineI::Load(KEL::KelElement* ptrElement, std::string strName)
 {
-    if (!ptrElement)
-        return 0;
-    int intResult = KelBase::Load(ptrElement, strName);
-    // The list appends what it reads: start from an empty list when the
-    // saved points are there, keep the points when they are not.
-    const std::string strPoints("m_arrObjPoints");
-    if (ptrElement->GetSubElement(strPoints))
-        Clear();
-    return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, strPoints, m_arrObjPoints));
+    return KvPolylineOps::LoadPoints(*this, ptrElement, strName);
 }
 
 } // namespace KvCore
