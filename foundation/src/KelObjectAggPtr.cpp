@@ -1,7 +1,6 @@
 #include "kelbase/KelObjectAggPtr.h"
 
-#include <cstdio>
-
+#include "KelObjectRef.h"
 #include "kelbase/KelElementVal.h"
 #include "kelbase/KelObject.h"
 
@@ -33,12 +32,7 @@ void KelObjectAggPtr::MarkAssigned()
 KelObjectAggPtr& KelObjectAggPtr::operator=(KelObject* ptrObject)
 {
     MarkAssigned();
-    if (!ptrObject) {
-        SetNull();
-        return *this;
-    }
-    m_ptrObject = ptrObject;
-    m_objGUID = ptrObject->Get_objGUID();
+    ObjectRef::Assign(m_ptrObject, m_objGUID, ptrObject);
     return *this;
 }
 
@@ -62,28 +56,17 @@ KelObjectAggPtr& KelObjectAggPtr::operator=(const KelObjectAggPtr& objSrc)
 
 KelObject* KelObjectAggPtr::operator->()
 {
-    if (!m_ptrObject)
-        m_ptrObject = KelObject::Get_objRefPtr(m_objGUID);
-    return m_ptrObject;
+    return ObjectRef::Resolve(m_ptrObject, m_objGUID);
 }
 
 KelObject* KelObjectAggPtr::GetObjPtr()
 {
-    if (!m_ptrObject && !m_objGUID.isNull())
-        m_ptrObject = KelObject::Get_objRefPtr(m_objGUID);
-    return m_ptrObject;
+    return m_objGUID.isNull() ? m_ptrObject : ObjectRef::Resolve(m_ptrObject, m_objGUID);
 }
 
 void KelObjectAggPtr::SetObjPtr(KelObject* ptrObject)
 {
-    if (!ptrObject)
-        return;
-    m_ptrObject = ptrObject;
-    try {
-        m_objGUID = ptrObject->Get_objGUID();
-    } catch (...) {
-        std::fputs("Error extracting GUID from object...\n", stdout);
-    }
+    ObjectRef::Take(m_ptrObject, m_objGUID, ptrObject);
 }
 
 void KelObjectAggPtr::SetObjPtr(KelGUID128 objGUID)

@@ -1,7 +1,6 @@
 #include "kelbase/KelObjectCompPtr.h"
 
-#include <cstdio>
-
+#include "KelObjectRef.h"
 #include "kelbase/KelElementVal.h"
 #include "kelbase/KelObject.h"
 
@@ -27,12 +26,7 @@ KelObjectCompPtr::~KelObjectCompPtr()
 KelObjectCompPtr& KelObjectCompPtr::operator=(KelObject* ptrObject)
 {
     m_strType = "KelObjectCompPtr";
-    if (!ptrObject) {
-        SetNull();
-        return *this;
-    }
-    m_ptrObject = ptrObject;
-    m_objGUID = ptrObject->Get_objGUID();
+    ObjectRef::Assign(m_ptrObject, m_objGUID, ptrObject);
     return *this;
 }
 
@@ -56,28 +50,17 @@ KelObjectCompPtr& KelObjectCompPtr::operator=(const KelObjectCompPtr& objSrc)
 
 KelObject* KelObjectCompPtr::operator->()
 {
-    if (!m_ptrObject)
-        m_ptrObject = KelObject::Get_objRefPtr(m_objGUID);
-    return m_ptrObject;
+    return ObjectRef::Resolve(m_ptrObject, m_objGUID);
 }
 
 KelObject* KelObjectCompPtr::GetObjPtr()
 {
-    if (!m_ptrObject && !m_objGUID.isNull())
-        m_ptrObject = KelObject::Get_objRefPtr(m_objGUID);
-    return m_ptrObject;
+    return m_objGUID.isNull() ? m_ptrObject : ObjectRef::Resolve(m_ptrObject, m_objGUID);
 }
 
 void KelObjectCompPtr::SetObjPtr(KelObject* ptrObject)
 {
-    if (!ptrObject)
-        return;
-    m_ptrObject = ptrObject;
-    try {
-        m_objGUID = ptrObject->Get_objGUID();
-    } catch (...) {
-        std::fputs("Error extracting GUID from object...\n", stdout);
-    }
+    ObjectRef::Take(m_ptrObject, m_objGUID, ptrObject);
 }
 
 void KelObjectCompPtr::SetObjPtr(KelGUID128 objGUID)
