@@ -4,6 +4,7 @@
 
 #include "kvcore/KvMath.h"
 #include "KvMemberArchive.h"
+#include "KvPoint3DOps.h"
 
 namespace KV {
 namespace KvCore {
@@ -22,9 +23,7 @@ KvPoint3DF& KvPoint3DF::operator=(const KvPoint3DF& objSrc)
 {
     if (this != &objSrc) {
         m_strType = "KvPoint3DF";
-        x = objSrc.x;
-        y = objSrc.y;
-        z = objSrc.z;
+        Set(objSrc.x, objSrc.y, objSrc.z);
     }
     return *this;
 }
@@ -33,16 +32,7 @@ KvPoint3DF::~KvPoint3DF() = default;
 
 double KvPoint3DF::operator[](int intIndex) const
 {
-    switch (intIndex) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        return -1;
-    }
+    return KvPoint3DOps::Coordinate(*this, intIndex);
 }
 
 KvPoint3DF KvPoint3DF::operator+(const KvPoint3DF& objOther) const

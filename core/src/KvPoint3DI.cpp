@@ -4,6 +4,7 @@
 
 #include "kvcore/KvMath.h"
 #include "KvMemberArchive.h"
+#include "KvPoint3DOps.h"
 
 namespace KV {
 namespace KvCore {
@@ -22,9 +23,7 @@ KvPoint3DI& KvPoint3DI::operator=(const KvPoint3DI& objSrc)
 {
     if (this != &objSrc) {
         m_strType = "KvPoint3DI";
-        x = objSrc.x;
-        y = objSrc.y;
-        z = objSrc.z;
+        Set(objSrc.x, objSrc.y, objSrc.z);
     }
     return *this;
 }
@@ -33,16 +32,7 @@ KvPoint3DI::~KvPoint3DI() = default;
 
 long KvPoint3DI::operator[](int intIndex) const
 {
-    switch (intIndex) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    default:
-        return -1;
-    }
+    return KvPoint3DOps::Coordinate(*this, intIndex);
 }
 
 KvPoint3DI KvPoint3DI::operator+(const KvPoint3DI& objOther) const
