@@ -243,10 +243,17 @@ class X11Box : public ::testing::Test {
     displayName = name;
     display = XOpenDisplay(name);
     ASSERT_NE(display, nullptr);
+    // Windows of other programs on the display come and go while the tree
+    // is walked: a name asked of a window just destroyed is no failure.
+    previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   }
   void TearDown() override {
-    if (display) XCloseDisplay(display);
+    if (display) {
+      XSetErrorHandler(previousHandler);
+      XCloseDisplay(display);
+    }
   }
+  int (*previousHandler)(Display*, XErrorEvent*) = nullptr;
   // The top-level window with this title; 0 when it does not come within 10 s.
   Window Find(const std::string& title) {
     for (int attempt = 0; attempt < 1000; ++attempt) {

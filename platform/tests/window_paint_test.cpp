@@ -55,11 +55,10 @@ TEST_F(Painting, PaintComesOnlyForVisibleWindowsAndUntilValidated) {
   ASSERT_TRUE(WaitForIdle(ui.hwnd()));
   EXPECT_EQ(Log::Get().Of(ui.hwnd(), WM_PAINT, true).size(), 1u);  // the procedure's BeginPaint validated it
   EXPECT_FALSE(GetUpdateRect(ui.hwnd(), &update, FALSE));
+  // The window's own thread may paint at once, so the region itself is
+  // checked where no other thread paints (the next test).
   RECT part{10, 20, 30, 40};
   InvalidateRect(ui.hwnd(), &part, FALSE);
-  ASSERT_TRUE(GetUpdateRect(ui.hwnd(), &update, FALSE));
-  EXPECT_EQ(update.left, 10);
-  EXPECT_EQ(update.bottom, 40);
   ASSERT_TRUE(WaitForIdle(ui.hwnd()));
   EXPECT_EQ(Log::Get().Of(ui.hwnd(), WM_PAINT, true).size(), 2u);
 }
