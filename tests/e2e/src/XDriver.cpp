@@ -64,9 +64,16 @@ void FindOwned(Display* d, Window parent, pid_t pid, int depth, std::vector<unsi
   if (children) XFree(children);
 }
 
+// Windows of the program under test come and go while the driver walks the
+// tree: a request about a window just destroyed fails, and that is no error.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
-XDriver::XDriver() { m_display = XOpenDisplay(nullptr); }
+XDriver::XDriver() {
+  XSetErrorHandler(IgnoreXError);
+  m_display = XOpenDisplay(nullptr);
+}
 
 XDriver::~XDriver() {
   if (m_display) XCloseDisplay(m_display);
