@@ -36,6 +36,7 @@
 #include "kelbase/KelListMapNode.h"
 #include "kelbase/KelListNode.h"
 #include "kelbase/KelMLCGenerator.h"
+#include "kelbase/KelManagerArchive.h"
 #include "kelbase/KelMap.h"
 #include "kelbase/KelMapNode.h"
 #include "kelbase/KelMath.h"
