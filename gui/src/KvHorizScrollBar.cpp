@@ -1,10 +1,8 @@
 #include "kvgui/KvHorizScrollBar.h"
 
 #include "KvScrollBarParts.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPainter.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvGui {
@@ -14,8 +12,8 @@ using KvCore::KvRectI;
 
 namespace {
 
-const long kThickness = 25;
-const long kFullLength = 50;
+const ScrollBarParts::Axis kAxis = ScrollBarParts::Axis::Horizontal;
+const long kThickness = ScrollBarParts::kThickness;
 
 } // namespace
 
@@ -28,37 +26,9 @@ KvHorizScrollBar::KvHorizScrollBar(KvCore::KvObject* ptrParent)
     m_intValue = 0;
 }
 
-KvHorizScrollBar::KvHorizScrollBar(const KvHorizScrollBar& objSrc)
-    : KvSlider(objSrc), m_intDelta(objSrc.m_intDelta), m_objThumbPoint(objSrc.m_objThumbPoint),
-      m_objDecArrowRect(objSrc.m_objDecArrowRect), m_objIncArrowRect(objSrc.m_objIncArrowRect),
-      m_objTrackRect(objSrc.m_objTrackRect), m_objDecBevelBottom(objSrc.m_objDecBevelBottom),
-      m_objDecBevelTop(objSrc.m_objDecBevelTop), m_objDecBevelLeft(objSrc.m_objDecBevelLeft),
-      m_objDecBevelRight(objSrc.m_objDecBevelRight), m_objIncBevelBottom(objSrc.m_objIncBevelBottom),
-      m_objIncBevelTop(objSrc.m_objIncBevelTop), m_objIncBevelLeft(objSrc.m_objIncBevelLeft),
-      m_objIncBevelRight(objSrc.m_objIncBevelRight)
-{
-}
-
-KvHorizScrollBar& KvHorizScrollBar::operator=(const KvHorizScrollBar& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvSlider::operator=(objSrc);
-    m_intDelta = objSrc.m_intDelta;
-    m_objThumbPoint = objSrc.m_objThumbPoint;
-    m_objDecArrowRect = objSrc.m_objDecArrowRect;
-    m_objIncArrowRect = objSrc.m_objIncArrowRect;
-    m_objTrackRect = objSrc.m_objTrackRect;
-    m_objDecBevelBottom = objSrc.m_objDecBevelBottom;
-    m_objDecBevelTop = objSrc.m_objDecBevelTop;
-    m_objDecBevelLeft = objSrc.m_objDecBevelLeft;
-    m_objDecBevelRight = objSrc.m_objDecBevelRight;
-    m_objIncBevelBottom = objSrc.m_objIncBevelBottom;
-    m_objIncBevelTop = objSrc.m_objIncBevelTop;
-    m_objIncBevelLeft = objSrc.m_objIncBevelLeft;
-    m_objIncBevelRight = objSrc.m_objIncBevelRight;
-    return *this;
-}
+// Members are copied one by one.
+KvHorizScrollBar::KvHorizScrollBar(const KvHorizScrollBar& objSrc) = default;
+KvHorizScrollBar& KvHorizScrollBar::operator=(const KvHorizScrollBar& objSrc) = default;
 
 KvHorizScrollBar::~KvHorizScrollBar() = default;
 
@@ -71,10 +41,7 @@ void KvHorizScrollBar::Set_intDelta(int intDelta)
 void KvHorizScrollBar::Set_objFrame(const KvRectI& objFrame)
 {
     KvWidget::Set_objFrame(objFrame);
-    const KvRectI& F = m_objFrame;
-    m_objDecArrowRect = KvRectI(F.xMin, F.xMin + kThickness, F.yMin, F.yMin + kThickness);
-    m_objIncArrowRect = KvRectI(F.xMax - kThickness, F.xMax, F.yMin, F.yMin + kThickness);
-    m_objTrackRect = KvRectI(m_objDecArrowRect.xMax, m_objIncArrowRect.xMin, F.yMin, F.yMin + kThickness);
+    ScrollBarParts::LayOut(kAxis, m_objFrame, m_objDecArrowRect, m_objIncArrowRect, m_objTrackRect);
     ScrollBarParts::BuildButtonBevels(m_objDecArrowRect, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
                                       m_objDecBevelRight);
     ScrollBarParts::BuildButtonBevels(m_objIncArrowRect, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
@@ -95,27 +62,18 @@ int KvHorizScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
-    KvCore::KvPen objPen = Get_objPen();
-    KvCore::KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBackBrush);
+    ScrollBarParts::PaintState objState(ptrPainter, *this);
 
     const KvRectI& F = m_objFrame;
-    if (F.Width() >= kFullLength) {
-        ScrollBarParts::SetBrush(ptrPainter, 150);
-        ptrPainter->KvDrawRect(m_objDecArrowRect, false);
-        ptrPainter->KvDrawRect(m_objIncArrowRect, false);
+    if (ScrollBarParts::Length(kAxis, F) >= ScrollBarParts::kFullLength) {
+        ScrollBarParts::PaintButtons(ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
         ScrollBarParts::SetBrush(ptrPainter, 200);
         ptrPainter->KvDrawRect(m_objTrackRect, false);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
                                           m_objDecBevelRight);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
                                           m_objIncBevelRight);
-        ScrollBarParts::SetBlackBrush(ptrPainter);
-        ptrPainter->KvDrawTriangleLeft(m_objDecArrowRect, 5, false);
-        ptrPainter->KvDrawTriangleRight(m_objIncArrowRect, 5, false);
+        ScrollBarParts::PaintArrows(kAxis, ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
 
         const long lngX = PixelAlong(m_objTrackRect.xMin, m_objTrackRect.xMax);
         m_objThumbPoint.x = lngX;
@@ -124,19 +82,10 @@ int KvHorizScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
         ptrPainter->KvDrawRect(objThumb, false);
         PaintThumbLine(ptrPainter, lngX, m_objTrackRect.yMin, lngX, m_objTrackRect.yMin + kThickness);
     } else {
-        const long lngHalf = F.Width() / 2;
-        m_objDecArrowRect = KvRectI(F.xMin, F.xMin + lngHalf, F.yMin, F.yMin + kThickness);
-        m_objIncArrowRect = KvRectI(F.xMin + lngHalf, F.xMax, F.yMin, F.yMin + kThickness);
-        ScrollBarParts::SetBrush(ptrPainter, 150);
-        ptrPainter->KvDrawRect(m_objDecArrowRect, false);
-        ptrPainter->KvDrawRect(m_objIncArrowRect, false);
-        ScrollBarParts::SetBlackBrush(ptrPainter);
-        ptrPainter->KvDrawTriangleLeft(m_objDecArrowRect, 5, false);
-        ptrPainter->KvDrawTriangleRight(m_objIncArrowRect, 5, false);
+        ScrollBarParts::LayOutHalves(kAxis, F, m_objDecArrowRect, m_objIncArrowRect);
+        ScrollBarParts::PaintButtons(ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
+        ScrollBarParts::PaintArrows(kAxis, ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
     }
-
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

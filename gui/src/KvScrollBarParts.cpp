@@ -26,7 +26,81 @@ void SetSolidBrush(KvCore::KvPainter* ptrPainter, const KvCore::KvColor& objColo
     ptrPainter->Set_objBrush(objBrush);
 }
 
+// The stretch from lngFrom to lngTo along the axis, kThickness across.
+KvRectI Stretch(Axis eAxis, const KvRectI& objFrame, long lngFrom, long lngTo)
+{
+    if (eAxis == Axis::Horizontal)
+        return KvRectI(lngFrom, lngTo, objFrame.yMin, objFrame.yMin + kThickness);
+    return KvRectI(objFrame.xMin, objFrame.xMin + kThickness, lngFrom, lngTo);
+}
+
+long Start(Axis eAxis, const KvRectI& objFrame)
+{
+    return eAxis == Axis::Horizontal ? objFrame.xMin : objFrame.yMin;
+}
+
+long End(Axis eAxis, const KvRectI& objFrame)
+{
+    return eAxis == Axis::Horizontal ? objFrame.xMax : objFrame.yMax;
+}
+
 } // namespace
+
+long Length(Axis eAxis, const KvRectI& objFrame)
+{
+    return eAxis == Axis::Horizontal ? objFrame.Width() : objFrame.Height();
+}
+
+void LayOut(Axis eAxis, const KvRectI& objFrame, KvRectI& objDec, KvRectI& objInc, KvRectI& objTrack)
+{
+    const long lngStart = Start(eAxis, objFrame);
+    const long lngEnd = End(eAxis, objFrame);
+    objDec = Stretch(eAxis, objFrame, lngStart, lngStart + kThickness);
+    objInc = Stretch(eAxis, objFrame, lngEnd - kThickness, lngEnd);
+    objTrack = Stretch(eAxis, objFrame, lngStart + kThickness, lngEnd - kThickness);
+}
+
+void LayOutHalves(Axis eAxis, const KvRectI& objFrame, KvRectI& objDec, KvRectI& objInc)
+{
+    const long lngStart = Start(eAxis, objFrame);
+    const long lngHalf = Length(eAxis, objFrame) / 2;
+    objDec = Stretch(eAxis, objFrame, lngStart, lngStart + lngHalf);
+    objInc = Stretch(eAxis, objFrame, lngStart + lngHalf, End(eAxis, objFrame));
+}
+
+PaintState::PaintState(KvCore::KvPainter* ptrPainter, const KvSlider& objBar)
+    : m_ptrPainter(ptrPainter), m_objKeptPen(ptrPainter->Get_objPen()), m_objKeptBrush(ptrPainter->Get_objBrush())
+{
+    KvCore::KvPen objPen = objBar.Get_objPen();
+    KvCore::KvBrush objBackBrush = objBar.Get_objBackBrush();
+    m_ptrPainter->Set_objPen(objPen);
+    m_ptrPainter->Set_objBrush(objBackBrush);
+}
+
+PaintState::~PaintState()
+{
+    m_ptrPainter->Set_objPen(m_objKeptPen);
+    m_ptrPainter->Set_objBrush(m_objKeptBrush);
+}
+
+void PaintButtons(KvCore::KvPainter* ptrPainter, KvRectI& objDec, KvRectI& objInc)
+{
+    SetBrush(ptrPainter, 150);
+    ptrPainter->KvDrawRect(objDec, false);
+    ptrPainter->KvDrawRect(objInc, false);
+}
+
+void PaintArrows(Axis eAxis, KvCore::KvPainter* ptrPainter, KvRectI& objDec, KvRectI& objInc)
+{
+    SetBlackBrush(ptrPainter);
+    if (eAxis == Axis::Horizontal) {
+        ptrPainter->KvDrawTriangleLeft(objDec, 5, false);
+        ptrPainter->KvDrawTriangleRight(objInc, 5, false);
+    } else {
+        ptrPainter->KvDrawTriangleUp(objDec, 5, false);
+        ptrPainter->KvDrawTriangleDown(objInc, 5, false);
+    }
+}
 
 void BuildButtonBevels(const KvRectI& objButton, KvPolylineI& objBottom, KvPolylineI& objTop, KvPolylineI& objLeft,
                        KvPolylineI& objRight)

@@ -1,8 +1,11 @@
 #pragma once
-// What the horizontal and vertical scroll bars share: the relief of their
-// arrow buttons, the arrow and page steps, and the press on a button or the
+// What the horizontal and vertical scroll bars share: the layout along
+// their axis, the painter state while they paint, the relief and arrows of
+// their buttons, the arrow and page steps, and the press on a button or the
 // track.
 
+#include "kvcore/KvBrush.h"
+#include "kvcore/KvPen.h"
 #include "kvcore/KvPoint3DI.h"
 #include "kvcore/KvPolylineI.h"
 #include "kvcore/KvRectI.h"
@@ -17,6 +20,43 @@ namespace KvGui {
 class KvSlider;
 
 namespace ScrollBarParts {
+
+// Bars are this thick across; shorter than kFullLength along they show
+// only their two buttons.
+const long kThickness = 25;
+const long kFullLength = 50;
+
+enum class Axis { Horizontal, Vertical };
+
+// The frame's extent along the axis.
+long Length(Axis eAxis, const KvCore::KvRectI& objFrame);
+// The decrement button at the start of the frame, the increment button at
+// its end and the track between, all kThickness across from the frame's
+// left or top.
+void LayOut(Axis eAxis, const KvCore::KvRectI& objFrame, KvCore::KvRectI& objDec, KvCore::KvRectI& objInc,
+            KvCore::KvRectI& objTrack);
+// A short bar: the two buttons, each half the frame along the axis.
+void LayOutHalves(Axis eAxis, const KvCore::KvRectI& objFrame, KvCore::KvRectI& objDec, KvCore::KvRectI& objInc);
+
+// While a bar paints: the painter has the bar's pen and back brush, and
+// gets its own back when this goes.
+class PaintState {
+public:
+    PaintState(KvCore::KvPainter* ptrPainter, const KvSlider& objBar);
+    ~PaintState();
+    PaintState(const PaintState&) = delete;
+    PaintState& operator=(const PaintState&) = delete;
+
+private:
+    KvCore::KvPainter* m_ptrPainter;
+    KvCore::KvPen m_objKeptPen;
+    KvCore::KvBrush m_objKeptBrush;
+};
+
+// The two button faces in the buttons' grey.
+void PaintButtons(KvCore::KvPainter* ptrPainter, KvCore::KvRectI& objDec, KvCore::KvRectI& objInc);
+// Black arrows on the buttons, pointing out along the axis.
+void PaintArrows(Axis eAxis, KvCore::KvPainter* ptrPainter, KvCore::KvRectI& objDec, KvCore::KvRectI& objInc);
 
 // The four bevel faces of one arrow button, between the button and its
 // rectangle inset by 5.

@@ -1,10 +1,8 @@
 #include "kvgui/KvVertScrollBar.h"
 
 #include "KvScrollBarParts.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPainter.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvGui {
@@ -14,8 +12,8 @@ using KvCore::KvRectI;
 
 namespace {
 
-const long kThickness = 25;
-const long kFullLength = 50;
+const ScrollBarParts::Axis kAxis = ScrollBarParts::Axis::Vertical;
+const long kThickness = ScrollBarParts::kThickness;
 
 } // namespace
 
@@ -28,37 +26,9 @@ KvVertScrollBar::KvVertScrollBar(KvCore::KvObject* ptrParent)
     m_intValue = 0;
 }
 
-KvVertScrollBar::KvVertScrollBar(const KvVertScrollBar& objSrc)
-    : KvSlider(objSrc), m_intDelta(objSrc.m_intDelta), m_objThumbPoint(objSrc.m_objThumbPoint),
-      m_objDecArrowRect(objSrc.m_objDecArrowRect), m_objIncArrowRect(objSrc.m_objIncArrowRect),
-      m_objTrackRect(objSrc.m_objTrackRect), m_objDecBevelBottom(objSrc.m_objDecBevelBottom),
-      m_objDecBevelTop(objSrc.m_objDecBevelTop), m_objDecBevelLeft(objSrc.m_objDecBevelLeft),
-      m_objDecBevelRight(objSrc.m_objDecBevelRight), m_objIncBevelBottom(objSrc.m_objIncBevelBottom),
-      m_objIncBevelTop(objSrc.m_objIncBevelTop), m_objIncBevelLeft(objSrc.m_objIncBevelLeft),
-      m_objIncBevelRight(objSrc.m_objIncBevelRight)
-{
-}
-
-KvVertScrollBar& KvVertScrollBar::operator=(const KvVertScrollBar& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvSlider::operator=(objSrc);
-    m_intDelta = objSrc.m_intDelta;
-    m_objThumbPoint = objSrc.m_objThumbPoint;
-    m_objDecArrowRect = objSrc.m_objDecArrowRect;
-    m_objIncArrowRect = objSrc.m_objIncArrowRect;
-    m_objTrackRect = objSrc.m_objTrackRect;
-    m_objDecBevelBottom = objSrc.m_objDecBevelBottom;
-    m_objDecBevelTop = objSrc.m_objDecBevelTop;
-    m_objDecBevelLeft = objSrc.m_objDecBevelLeft;
-    m_objDecBevelRight = objSrc.m_objDecBevelRight;
-    m_objIncBevelBottom = objSrc.m_objIncBevelBottom;
-    m_objIncBevelTop = objSrc.m_objIncBevelTop;
-    m_objIncBevelLeft = objSrc.m_objIncBevelLeft;
-    m_objIncBevelRight = objSrc.m_objIncBevelRight;
-    return *this;
-}
+// Members are copied one by one.
+KvVertScrollBar::KvVertScrollBar(const KvVertScrollBar& objSrc) = default;
+KvVertScrollBar& KvVertScrollBar::operator=(const KvVertScrollBar& objSrc) = default;
 
 KvVertScrollBar::~KvVertScrollBar() = default;
 
@@ -71,10 +41,7 @@ void KvVertScrollBar::Set_intDelta(int intDelta)
 void KvVertScrollBar::Set_objFrame(const KvRectI& objFrame)
 {
     KvWidget::Set_objFrame(objFrame);
-    const KvRectI& F = m_objFrame;
-    m_objDecArrowRect = KvRectI(F.xMin, F.xMin + kThickness, F.yMin, F.yMin + kThickness);
-    m_objIncArrowRect = KvRectI(F.xMin, F.xMin + kThickness, F.yMax - kThickness, F.yMax);
-    m_objTrackRect = KvRectI(F.xMin, F.xMin + kThickness, m_objDecArrowRect.yMax, m_objIncArrowRect.yMin);
+    ScrollBarParts::LayOut(kAxis, m_objFrame, m_objDecArrowRect, m_objIncArrowRect, m_objTrackRect);
     ScrollBarParts::BuildButtonBevels(m_objDecArrowRect, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
                                       m_objDecBevelRight);
     ScrollBarParts::BuildButtonBevels(m_objIncArrowRect, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
@@ -95,27 +62,18 @@ int KvVertScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
-    KvCore::KvPen objPen = Get_objPen();
-    KvCore::KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBackBrush);
+    ScrollBarParts::PaintState objState(ptrPainter, *this);
 
     const KvRectI& F = m_objFrame;
-    if (F.Height() >= kFullLength) {
-        ScrollBarParts::SetBrush(ptrPainter, 150);
-        ptrPainter->KvDrawRect(m_objDecArrowRect, false);
-        ptrPainter->KvDrawRect(m_objIncArrowRect, false);
+    if (ScrollBarParts::Length(kAxis, F) >= ScrollBarParts::kFullLength) {
+        ScrollBarParts::PaintButtons(ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objDecBevelBottom, m_objDecBevelTop, m_objDecBevelLeft,
                                           m_objDecBevelRight);
         ScrollBarParts::PaintButtonBevels(ptrPainter, m_objIncBevelBottom, m_objIncBevelTop, m_objIncBevelLeft,
                                           m_objIncBevelRight);
         ScrollBarParts::SetBrush(ptrPainter, 200);
         ptrPainter->KvDrawRect(m_objTrackRect, false);
-        ScrollBarParts::SetBlackBrush(ptrPainter);
-        ptrPainter->KvDrawTriangleUp(m_objDecArrowRect, 5, false);
-        ptrPainter->KvDrawTriangleDown(m_objIncArrowRect, 5, false);
+        ScrollBarParts::PaintArrows(kAxis, ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
 
         const long lngY = PixelAlong(m_objTrackRect.yMin, m_objTrackRect.yMax);
         m_objThumbPoint = KvPoint3DI(m_objTrackRect.xMin, lngY, m_objThumbPoint.z);
@@ -124,19 +82,10 @@ int KvVertScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
         ptrPainter->KvDrawRect(objThumb, false);
         PaintThumbLine(ptrPainter, m_objTrackRect.xMin, lngY, m_objTrackRect.xMin + kThickness, lngY);
     } else {
-        const long lngHalf = F.Height() / 2;
-        m_objDecArrowRect = KvRectI(F.xMin, F.xMin + kThickness, F.yMin, F.yMin + lngHalf);
-        m_objIncArrowRect = KvRectI(F.xMin, F.xMin + kThickness, F.yMin + lngHalf, F.yMax);
-        ScrollBarParts::SetBrush(ptrPainter, 150);
-        ptrPainter->KvDrawRect(m_objDecArrowRect, false);
-        ptrPainter->KvDrawRect(m_objIncArrowRect, false);
-        ScrollBarParts::SetBlackBrush(ptrPainter);
-        ptrPainter->KvDrawTriangleUp(m_objDecArrowRect, 5, false);
-        ptrPainter->KvDrawTriangleDown(m_objIncArrowRect, 5, false);
+        ScrollBarParts::LayOutHalves(kAxis, F, m_objDecArrowRect, m_objIncArrowRect);
+        ScrollBarParts::PaintButtons(ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
+        ScrollBarParts::PaintArrows(kAxis, ptrPainter, m_objDecArrowRect, m_objIncArrowRect);
     }
-
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 
