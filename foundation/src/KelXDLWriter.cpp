@@ -7,7 +7,11 @@ namespace KEL {
 namespace {
 
 constexpr bool s_blnElementAttributes = false;
-constexpr uint32_t s_uintMaxIndentSpaces = 10;
+
+TreeTextWriter Writer(unsigned int uintIndentWidth)
+{
+    return TreeTextWriter(uintIndentWidth, s_blnElementAttributes);
+}
 
 } // namespace
 
@@ -20,32 +24,18 @@ int KelXDLWriter::SaveXDLTree(KelElement* ptrRoot, std::ofstream& objOut, bool b
 
 int KelXDLWriter::SaveXDLTree(KelElement* ptrRoot, std::ostream& objOut, bool blnPretty)
 {
-    std::string strText;
-    const int intResult = SaveXDLTree(ptrRoot, strText, blnPretty);
-    try {
-        objOut << strText;
-    } catch (...) {
-        return -1;
-    }
-    return intResult;
+    return TreeTextWriter::SaveStream(objOut,
+                                      [&](std::string& strText) { return SaveXDLTree(ptrRoot, strText, blnPretty); });
 }
 
 int KelXDLWriter::SaveXDLTree(KelElement* ptrRoot, std::string& strText, bool blnPretty)
 {
-    if (!ptrRoot)
-        return 0;
-    UpdateIndexes(ptrRoot);
-    return SaveXDLElement(ptrRoot, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).SaveTree(ptrRoot, strText, blnPretty);
 }
 
-// A failure to grow the text ends the save; what was written stays.
 int KelXDLWriter::SaveXDLElement(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    try {
-        return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).SaveElement(ptrElement, strText, blnPretty);
-    } catch (...) {
-        return -1;
-    }
+    return Writer(m_intNumIndentSpaces).SaveRoot(ptrElement, strText, blnPretty);
 }
 
 int KelXDLWriter::UpdateIndexes(KelElement* ptrRoot)
@@ -57,37 +47,37 @@ int KelXDLWriter::UpdateIndexes(KelElement* ptrRoot)
 
 void KelXDLWriter::Set_intNumIndentSpaces(unsigned int uintSpaces)
 {
-    m_intNumIndentSpaces = uintSpaces > s_uintMaxIndentSpaces ? s_uintMaxIndentSpaces : uintSpaces;
+    m_intNumIndentSpaces = TreeTextWriter::IndentWidth(uintSpaces);
 }
 
 int KelXDLWriter::WriteOpenTag(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteOpenTag(ptrElement, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteOpenTag(ptrElement, strText, blnPretty);
 }
 
 int KelXDLWriter::WriteValue(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteValue(ptrElement, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteValue(ptrElement, strText, blnPretty);
 }
 
 int KelXDLWriter::WriteProcess(KelProcess* ptrProcess, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteProcess(ptrProcess, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteProcess(ptrProcess, strText, blnPretty);
 }
 
 int KelXDLWriter::WriteComment(KelComment* ptrComment, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteComment(ptrComment, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteComment(ptrComment, strText, blnPretty);
 }
 
 int KelXDLWriter::WriteCloseTag(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteCloseTag(ptrElement, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteCloseTag(ptrElement, strText, blnPretty);
 }
 
 void KelXDLWriter::WriteIndent(std::string& strText, unsigned int uintLevel)
 {
-    TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteIndent(strText, uintLevel);
+    Writer(m_intNumIndentSpaces).WriteIndent(strText, uintLevel);
 }
 
 bool KelXDLWriter::IsAllWhiteSpace(const std::string& strText)

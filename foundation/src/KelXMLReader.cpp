@@ -1,9 +1,5 @@
 #include "kelbase/KelXMLReader.h"
 
-#include <cstdint>
-#include <iostream>
-#include <iterator>
-
 #include "text/TreeTextReader.h"
 
 namespace KEL {
@@ -28,21 +24,9 @@ int KelXMLReader::LoadXMLTree(KelElement* ptrRoot, std::ifstream& objIn)
 
 int KelXMLReader::LoadXMLTree(KelElement* ptrRoot, std::istream& objIn)
 {
-    if (objIn.fail()) {
-        std::cout << "While opening a file an error is encountered" << std::endl;
-        return -1;
-    }
-    std::string strText;
-    try {
-        strText.assign(std::istreambuf_iterator<char>(objIn), std::istreambuf_iterator<char>());
-    } catch (...) {
-        return -1;
-    }
-    if (strText.empty())
-        return 0;
-    KelElementIndex objIndex;
-    const int intResult = LoadXMLTree(ptrRoot, strText, objIndex);
-    return intResult < 0 ? -1 : intResult;
+    return TreeTextReader::LoadStream(objIn, [&](const std::string& strText, KelElementIndex& objIndex) {
+        return LoadXMLTree(ptrRoot, strText, objIndex);
+    });
 }
 
 int KelXMLReader::LoadXMLTree(KelElement* ptrRoot, const std::string& strText, KelElementIndex& objIndex)
@@ -52,19 +36,7 @@ int KelXMLReader::LoadXMLTree(KelElement* ptrRoot, const std::string& strText, K
 
 int KelXMLReader::LoadXMLElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
-    if (!ptrElement || strText.empty())
-        return 0;
-    // Positions are 32-bit.
-    if (strText.size() > static_cast<size_t>(INT32_MAX))
-        return -1;
-    const int intDepth = m_intDepth;
-    try {
-        return Scanner(m_ptrProcess, m_intDepth).LoadElement(ptrElement, strText, objIndex);
-    } catch (...) {
-        m_intDepth = intDepth;
-        m_ptrProcess = nullptr;
-        return -1;
-    }
+    return Scanner(m_ptrProcess, m_intDepth).LoadTree(ptrElement, strText, objIndex);
 }
 
 int KelXMLReader::LoadOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnSelfClosing)

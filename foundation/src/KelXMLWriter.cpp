@@ -7,7 +7,11 @@ namespace KEL {
 namespace {
 
 constexpr bool s_blnElementAttributes = true;
-constexpr uint32_t s_uintMaxIndentSpaces = 10;
+
+TreeTextWriter Writer(unsigned int uintIndentWidth)
+{
+    return TreeTextWriter(uintIndentWidth, s_blnElementAttributes);
+}
 
 } // namespace
 
@@ -20,32 +24,18 @@ int KelXMLWriter::SaveXMLTree(KelElement* ptrRoot, std::ofstream& objOut, bool b
 
 int KelXMLWriter::SaveXMLTree(KelElement* ptrRoot, std::ostream& objOut, bool blnPretty)
 {
-    std::string strText;
-    const int intResult = SaveXMLTree(ptrRoot, strText, blnPretty);
-    try {
-        objOut << strText;
-    } catch (...) {
-        return -1;
-    }
-    return intResult;
+    return TreeTextWriter::SaveStream(objOut,
+                                      [&](std::string& strText) { return SaveXMLTree(ptrRoot, strText, blnPretty); });
 }
 
 int KelXMLWriter::SaveXMLTree(KelElement* ptrRoot, std::string& strText, bool blnPretty)
 {
-    if (!ptrRoot)
-        return 0;
-    UpdateIndexes(ptrRoot);
-    return SaveXMLElement(ptrRoot, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).SaveTree(ptrRoot, strText, blnPretty);
 }
 
-// A failure to grow the text ends the save; what was written stays.
 int KelXMLWriter::SaveXMLElement(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    try {
-        return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).SaveElement(ptrElement, strText, blnPretty);
-    } catch (...) {
-        return -1;
-    }
+    return Writer(m_intNumIndentSpaces).SaveRoot(ptrElement, strText, blnPretty);
 }
 
 int KelXMLWriter::UpdateIndexes(KelElement* ptrRoot)
@@ -57,37 +47,37 @@ int KelXMLWriter::UpdateIndexes(KelElement* ptrRoot)
 
 void KelXMLWriter::Set_intNumIndentSpaces(unsigned int uintSpaces)
 {
-    m_intNumIndentSpaces = uintSpaces > s_uintMaxIndentSpaces ? s_uintMaxIndentSpaces : uintSpaces;
+    m_intNumIndentSpaces = TreeTextWriter::IndentWidth(uintSpaces);
 }
 
 int KelXMLWriter::WriteOpenTag(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteOpenTag(ptrElement, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteOpenTag(ptrElement, strText, blnPretty);
 }
 
 int KelXMLWriter::WriteValue(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteValue(ptrElement, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteValue(ptrElement, strText, blnPretty);
 }
 
 int KelXMLWriter::WriteProcess(KelProcess* ptrProcess, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteProcess(ptrProcess, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteProcess(ptrProcess, strText, blnPretty);
 }
 
 int KelXMLWriter::WriteComment(KelComment* ptrComment, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteComment(ptrComment, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteComment(ptrComment, strText, blnPretty);
 }
 
 int KelXMLWriter::WriteCloseTag(KelElement* ptrElement, std::string& strText, bool blnPretty)
 {
-    return TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteCloseTag(ptrElement, strText, blnPretty);
+    return Writer(m_intNumIndentSpaces).WriteCloseTag(ptrElement, strText, blnPretty);
 }
 
 void KelXMLWriter::WriteIndent(std::string& strText, unsigned int uintLevel)
 {
-    TreeTextWriter(m_intNumIndentSpaces, s_blnElementAttributes).WriteIndent(strText, uintLevel);
+    Writer(m_intNumIndentSpaces).WriteIndent(strText, uintLevel);
 }
 
 bool KelXMLWriter::IsAllWhiteSpace(const std::string& strText)

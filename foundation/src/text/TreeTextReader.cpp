@@ -1,5 +1,8 @@
 #include "text/TreeTextReader.h"
 
+#include <cstdint>
+#include <iostream>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -380,6 +383,37 @@ int TreeTextReader::LoadProcessAttributes(KelElement*, const std::string& strTex
 int TreeTextReader::LoadProcessValue(KelElement*, const std::string&, KelElementIndex&)
 {
     return 0;
+}
+
+int TreeTextReader::ReadStream(std::istream& objIn, std::string& strText)
+{
+    if (objIn.fail()) {
+        std::cout << "While opening a file an error is encountered" << std::endl;
+        return -1;
+    }
+    try {
+        strText.assign(std::istreambuf_iterator<char>(objIn), std::istreambuf_iterator<char>());
+    } catch (...) {
+        return -1;
+    }
+    return strText.empty() ? 0 : 1;
+}
+
+int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
+{
+    if (!ptrElement || strText.empty())
+        return 0;
+    // Positions are 32-bit.
+    if (strText.size() > static_cast<size_t>(INT32_MAX))
+        return -1;
+    const int intDepth = m_intDepth;
+    try {
+        return LoadElement(ptrElement, strText, objIndex);
+    } catch (...) {
+        m_intDepth = intDepth;
+        m_ptrProcess = nullptr;
+        return -1;
+    }
 }
 
 } // namespace KEL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "kelbase/KelElement.h"
@@ -21,6 +22,27 @@ public:
     {
     }
 
+    // The whole stream as text: -1 for a failed stream (after the message on
+    // standard output) or a failed read, 0 for no text, else 1.
+    static int ReadStream(std::istream& objIn, std::string& strText);
+    // A reader's stream form: loadText(strText, objIndex) reads the stream's
+    // text from a fresh index; any failure is -1.
+    template <class LoadText>
+    static int LoadStream(std::istream& objIn, LoadText loadText)
+    {
+        std::string strText;
+        const int intRead = ReadStream(objIn, strText);
+        if (intRead <= 0)
+            return intRead;
+        KelElementIndex objIndex;
+        const int intResult = loadText(strText, objIndex);
+        return intResult < 0 ? -1 : intResult;
+    }
+
+    // LoadElement as a reader's entry point: 0 without an element or text;
+    // -1 for text too long for 32-bit positions or a failed allocation,
+    // after which the depth is as before and no instruction is being filled.
+    int LoadTree(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     int LoadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     int LoadOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnSelfClosing);
     int LoadAttributes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);

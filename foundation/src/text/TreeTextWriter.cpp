@@ -2,6 +2,34 @@
 
 namespace KEL {
 
+namespace {
+
+constexpr unsigned int s_uintMaxIndentSpaces = 10;
+
+} // namespace
+
+unsigned int TreeTextWriter::IndentWidth(unsigned int uintSpaces)
+{
+    return uintSpaces > s_uintMaxIndentSpaces ? s_uintMaxIndentSpaces : uintSpaces;
+}
+
+int TreeTextWriter::SaveTree(KelElement* ptrRoot, std::string& strText, bool blnPretty) const
+{
+    if (!ptrRoot)
+        return 0;
+    UpdateIndexes(ptrRoot);
+    return SaveRoot(ptrRoot, strText, blnPretty);
+}
+
+int TreeTextWriter::SaveRoot(KelElement* ptrElement, std::string& strText, bool blnPretty) const
+{
+    try {
+        return SaveElement(ptrElement, strText, blnPretty);
+    } catch (...) {
+        return -1;
+    }
+}
+
 // With the root at level 0 the element's own update numbers the rest.
 int TreeTextWriter::UpdateIndexes(KelElement* ptrRoot)
 {

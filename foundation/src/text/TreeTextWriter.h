@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "kelbase/KelComment.h"
@@ -17,9 +18,32 @@ public:
     {
     }
 
+    // A writer's indentation: at most 10 spaces per level.
+    static unsigned int IndentWidth(unsigned int uintSpaces);
+    // A writer's stream form: saveText(strText) builds the whole text, which
+    // then goes to the stream in one piece.
+    template <class SaveText>
+    static int SaveStream(std::ostream& objOut, SaveText saveText)
+    {
+        std::string strText;
+        const int intResult = saveText(strText);
+        try {
+            objOut << strText;
+        } catch (...) {
+            return -1;
+        }
+        return intResult;
+    }
+
     static int UpdateIndexes(KelElement* ptrRoot);
     static bool IsAllWhiteSpace(const std::string& strText);
 
+    // The whole tree appended to strText: 0 without a root; the indexes are
+    // updated first.
+    int SaveTree(KelElement* ptrRoot, std::string& strText, bool blnPretty) const;
+    // SaveElement as a writer's entry point: a failure to grow the text ends
+    // the save with -1; what was written stays.
+    int SaveRoot(KelElement* ptrElement, std::string& strText, bool blnPretty) const;
     int SaveElement(KelElement* ptrElement, std::string& strText, bool blnPretty) const;
     int WriteOpenTag(KelElement* ptrElement, std::string& strText, bool blnPretty) const;
     int WriteValue(KelElement* ptrElement, std::string& strText, bool blnPretty) const;
