@@ -330,7 +330,9 @@ class X11Driver : public DisplayDriver {
     } else {
       XUngrabPointer(native->display, CurrentTime);
     }
-    XFlush(native->display);
+    // Capture changes at once on Windows: input that another connection
+    // sends after this call must already meet the new grab.
+    XSync(native->display, False);
   }
 
   void Present(Window& window, const RECT& area) override {
