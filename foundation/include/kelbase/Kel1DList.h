@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kelbase/KelContainer.h"
+#include "kelbase/KelNodeChain.h"
 #include "kelbase/KelListNode.h"
 
 namespace KEL {
@@ -74,27 +75,16 @@ public:
 
     virtual void recount() override
     {
-        uint32_t uintCount = 0;
-        for (Node* ptrNode = m_objHead.m_ptrNext; ptrNode && ptrNode != &m_objTail; ptrNode = ptrNode->m_ptrNext)
-            ++uintCount;
-        m_uintCount = uintCount;
+        m_uintCount = KelNodeChain::Count(m_objHead, m_objTail);
     }
 
     virtual void clear() override
     {
         KelSpinLockScope objScope(this->m_objLock);
-        if (size() != 0) {
-            Node* ptrNode = m_objHead.m_ptrNext;
-            while (ptrNode && ptrNode != &m_objTail) {
-                Node* ptrNext = ptrNode->m_ptrNext;
-                delete ptrNode;
-                ptrNode = ptrNext;
-            }
-        }
+        KelNodeChain::Free(m_objHead, m_objTail);
         // A cursor on a freed node would make next() read freed memory.
         if (m_ptrCursor != &m_objHead && m_ptrCursor != &m_objTail)
             m_ptrCursor = nullptr;
-        linkSentinels();
         m_uintCount = 0;
     }
 
@@ -186,13 +176,7 @@ public:
     int removeAt(unsigned int uintPos) { return erase(uintPos); }
 
 private:
-    void linkSentinels()
-    {
-        m_objHead.m_ptrNext = &m_objTail;
-        m_objHead.m_ptrPrev = nullptr;
-        m_objTail.m_ptrPrev = &m_objHead;
-        m_objTail.m_ptrNext = nullptr;
-    }
+    void linkSentinels() { KelNodeChain::Link(m_objHead, m_objTail); }
 
     // The item node at a 0-based position, walking from the head; null when
     // out of range.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kelbase/KelContainer.h"
+#include "kelbase/KelNodeChain.h"
 #include "kelbase/KelListMapNode.h"
 
 namespace KEL {
@@ -86,27 +87,16 @@ public:
 
     virtual void recount() override
     {
-        uint32_t uintCount = 0;
-        for (Node* ptrNode = m_objHead.m_ptrNext; ptrNode && ptrNode != &m_objTail; ptrNode = ptrNode->m_ptrNext)
-            ++uintCount;
-        m_uintCount = uintCount;
+        m_uintCount = KelNodeChain::Count(m_objHead, m_objTail);
     }
 
     virtual void clear() override
     {
         KelSpinLockScope objScope(this->m_objLock);
-        if (size() != 0) {
-            Node* ptrNode = m_objHead.m_ptrNext;
-            while (ptrNode && ptrNode != &m_objTail) {
-                Node* ptrNext = ptrNode->m_ptrNext;
-                delete ptrNode;
-                ptrNode = ptrNext;
-            }
-        }
+        KelNodeChain::Free(m_objHead, m_objTail);
         // A cursor on a freed node would make next() read freed memory.
         if (m_ptrCursor != &m_objHead && m_ptrCursor != &m_objTail)
             m_ptrCursor = nullptr;
-        linkSentinels();
         m_uintCount = 0;
     }
 
@@ -204,13 +194,7 @@ private:
         m_objListPrinter.DebugPrint(1, szFormat, args...);
     }
 
-    void linkSentinels()
-    {
-        m_objHead.m_ptrNext = &m_objTail;
-        m_objHead.m_ptrPrev = nullptr;
-        m_objTail.m_ptrPrev = &m_objHead;
-        m_objTail.m_ptrNext = nullptr;
-    }
+    void linkSentinels() { KelNodeChain::Link(m_objHead, m_objTail); }
 
     // A default key assigned from the given one, linked before the end
     // sentinel. Called under the lock.

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "kelbase/KelContainer.h"
+#include "kelbase/KelNodeChain.h"
 #include "kelbase/KelMapNode.h"
 
 namespace KEL {
@@ -23,8 +24,7 @@ public:
 
     KelMap() : m_ptrRoot(nullptr), m_ptrCursor(nullptr), m_uintCount(0)
     {
-        m_objHead.m_ptrNext = &m_objTail;
-        m_objTail.m_ptrPrev = &m_objHead;
+        KelNodeChain::Link(m_objHead, m_objTail);
         this->m_strType = "KelMap";
         this->m_objPrinter.Set_strFileName(std::string("KelMap.txt"));
         this->m_objPrinter.Set_blnPrintToFile(true);
@@ -70,28 +70,16 @@ public:
     {
         if (!m_ptrRoot)
             return;
-        uint32_t uintCount = 0;
-        for (Node* ptrNode = m_objHead.m_ptrNext; ptrNode && ptrNode != &m_objTail; ptrNode = ptrNode->m_ptrNext)
-            ++uintCount;
-        m_uintCount = uintCount;
+        m_uintCount = KelNodeChain::Count(m_objHead, m_objTail);
     }
 
     virtual void clear() override
     {
         KelSpinLockScope objScope(this->m_objLock);
-        if (size() > 0) {
-            Node* ptrNode = m_objHead.m_ptrNext;
-            while (ptrNode && ptrNode != &m_objTail) {
-                Node* ptrNext = ptrNode->m_ptrNext;
-                delete ptrNode;
-                ptrNode = ptrNext;
-            }
-        }
+        KelNodeChain::Free(m_objHead, m_objTail);
         // A cursor on a freed node would make next() read freed memory.
         if (m_ptrCursor != &m_objHead && m_ptrCursor != &m_objTail)
             m_ptrCursor = nullptr;
-        m_objHead.m_ptrNext = &m_objTail;
-        m_objTail.m_ptrPrev = &m_objHead;
         m_ptrRoot = nullptr;
         m_uintCount = 0;
     }

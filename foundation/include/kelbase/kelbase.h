@@ -44,6 +44,7 @@
 #include "kelbase/KelMersenneGenerator.h"
 #include "kelbase/KelMutex.h"
 #include "kelbase/KelNode.h"
+#include "kelbase/KelNodeChain.h"
 #include "kelbase/KelNodeList.h"
 #include "kelbase/KelObject.h"
 #include "kelbase/KelObjectAggPtr.h"
