@@ -1,0 +1,21 @@
+#include "kvcalc/KvOpDegrees.h"
+
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpDegrees>({"DEG", "deg"});
+} // namespace
+
+KvOpDegrees::KvOpDegrees() { m_intNumOperands = 1; }
+
+int KvOpDegrees::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+{
+    blnOk = false;
+    return 0;
+}
+
+} // namespace KvCalc
+} // namespace KV

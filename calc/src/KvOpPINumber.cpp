@@ -1,0 +1,21 @@
+#include "kvcalc/KvOpPINumber.h"
+
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpPINumber>({"PI", "pi"});
+} // namespace
+
+KvOpPINumber::KvOpPINumber() { m_intNumOperands = 0; }
+
+int KvOpPINumber::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+{
+    blnOk = false;
+    return 0;
+}
+
+} // namespace KvCalc
+} // namespace KV
