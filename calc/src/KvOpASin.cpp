@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpASin.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpASin::KvOpASin() { m_intNumOperands = 1; }
 
-int KvOpASin::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpASin::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::asin(v[0]); });
 }
 
 } // namespace KvCalc

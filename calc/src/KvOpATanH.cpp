@@ -1,5 +1,7 @@
 #include "kvcalc/KvOpATanH.h"
 
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +13,9 @@ namespace {
 
 KvOpATanH::KvOpATanH() { m_intNumOperands = 1; }
 
-int KvOpATanH::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpATanH::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return InverseHyperbolicTangent(v[0]); });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,6 @@
 #include "kvcalc/KvOpAssign.h"
 
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +12,40 @@ namespace {
 
 KvOpAssign::KvOpAssign() { m_intNumOperands = 2; }
 
-int KvOpAssign::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+// Two operands first: the right value is written into the left one (a
+// linked variable keeps it; a cell does not, and the result is then 0).
+// Otherwise one: the value passes through, as in a cell formula "=...".
+int KvOpAssign::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    blnOk = true;
+    try {
+        bool blnChecked = false;
+        CheckOperands(vecRpn, blnChecked, intOpIndex, 2);
+        if (blnChecked) {
+            double dblRight = 0.0;
+            double dblLeft = 0.0;
+            GetOperandValue(vecRpn[static_cast<size_t>(intOpIndex) - 1], dblRight);
+            GetOperandValue(vecRpn[static_cast<size_t>(intOpIndex) - 2], dblLeft);
+            double dblAssigned = dblRight;
+            SetOperandValue(vecRpn[static_cast<size_t>(intOpIndex) - 2], dblAssigned);
+            ReplaceOperands(vecRpn, intOpIndex - 2, intOpIndex, MakeResultUnit(dblAssigned));
+            blnOk = true;
+            return 1;
+        }
+        CheckOperands(vecRpn, blnChecked, intOpIndex, 1);
+        if (blnChecked) {
+            double dblValue = 0.0;
+            GetOperandValue(vecRpn[static_cast<size_t>(intOpIndex) - 1], dblValue);
+            ReplaceOperands(vecRpn, intOpIndex - 1, intOpIndex, MakeResultUnit(dblValue));
+            blnOk = true;
+            return 1;
+        }
+        blnOk = false;
+        return 0;
+    } catch (...) {
+        blnOk = false;
+        return -1;
+    }
 }
 
 } // namespace KvCalc

@@ -1,5 +1,6 @@
 #include "kvcalc/KvOpBoolEqual.h"
 
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +12,9 @@ namespace {
 
 KvOpBoolEqual::KvOpBoolEqual() { m_intNumOperands = 2; }
 
-int KvOpBoolEqual::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpBoolEqual::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return v[0] == v[1] ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,6 @@
 #include "kvcalc/KvOpBoolNot.h"
 
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +12,9 @@ namespace {
 
 KvOpBoolNot::KvOpBoolNot() { m_intNumOperands = 1; }
 
-int KvOpBoolNot::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpBoolNot::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return v[0] == 0.0 ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpCeiling.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpCeiling::KvOpCeiling() { m_intNumOperands = 1; }
 
-int KvOpCeiling::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpCeiling::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return (v[0] >= 0.0 ? std::ceil(v[0]) : std::floor(v[0])) + 0.0; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpFloor.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpFloor::KvOpFloor() { m_intNumOperands = 1; }
 
-int KvOpFloor::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpFloor::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::trunc(v[0]) + 0.0; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpLog10.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpLog10::KvOpLog10() { m_intNumOperands = 1; }
 
-int KvOpLog10::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpLog10::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::log10(v[0]); });
 }
 
 } // namespace KvCalc

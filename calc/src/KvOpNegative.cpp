@@ -1,5 +1,6 @@
 #include "kvcalc/KvOpNegative.h"
 
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +12,9 @@ namespace {
 
 KvOpNegative::KvOpNegative() { m_intNumOperands = 1; }
 
-int KvOpNegative::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpNegative::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return -1.0 * v[0]; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpPower.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpPower::KvOpPower() { m_intNumOperands = 2; }
 
-int KvOpPower::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpPower::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return std::pow(v[0], v[1]); });
 }
 
 } // namespace KvCalc

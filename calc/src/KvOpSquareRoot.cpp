@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpSquareRoot.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpSquareRoot::KvOpSquareRoot() { m_intNumOperands = 1; }
 
-int KvOpSquareRoot::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpSquareRoot::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::sqrt(v[0]); });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,6 @@
 #include "kvcalc/KvOpSubtract.h"
 
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +12,9 @@ namespace {
 
 KvOpSubtract::KvOpSubtract() { m_intNumOperands = 2; }
 
-int KvOpSubtract::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpSubtract::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return v[0] - v[1]; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,7 @@
 #include "kvcalc/KvOpTruncate.h"
 
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +13,9 @@ namespace {
 
 KvOpTruncate::KvOpTruncate() { m_intNumOperands = 2; }
 
-int KvOpTruncate::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpTruncate::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return TruncateToDecimals(v[0], v[1]); });
 }
 
 } // namespace KvCalc

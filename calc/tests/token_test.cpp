@@ -1,8 +1,13 @@
+#include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CalcTestSupport.h"
 #include "KvCellReference.h"
+#include "KvFormatFixed.h"
 #include "kvcalc/KvToken.h"
 
 using namespace KV::KvCalc;
@@ -113,4 +118,24 @@ TEST(CellReference, ParseIntegerRuns)
     EXPECT_FALSE(ParseInteger("99999999999999999999", 0, intLength, intValue));
     EXPECT_EQ(intLength, -5);
     EXPECT_EQ(intValue, -5);
+}
+
+TEST(FixedText, SameCharactersAsPrintf)
+{
+    std::vector<double> vecValues = {0.0,       -0.0,     0.0078125, 0.0000005, 2.5,     -2.5,   1e300,
+                                     -1.7976931348623157e308, 1e-300, std::nan(""), -std::nan(""), HUGE_VAL,
+                                     -HUGE_VAL, 123456789.125, 0.1,  1.0 / 3.0};
+    // A fixed spread of magnitudes and fractions.
+    uint64_t uintState = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        uintState ^= uintState << 13;
+        uintState ^= uintState >> 7;
+        uintState ^= uintState << 17;
+        double dblValue = 0.0;
+        std::memcpy(&dblValue, &uintState, sizeof(dblValue));
+        vecValues.push_back(dblValue);
+        vecValues.push_back(static_cast<double>(uintState % 100000000) / static_cast<double>(1u << (i % 24)));
+    }
+    for (double dblValue : vecValues)
+        ASSERT_EQ(FormatFixed(dblValue), kvcalctest::FixedText(dblValue)) << dblValue;
 }

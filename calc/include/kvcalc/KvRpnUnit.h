@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "kvcalc/KvOpBase.h"
 #include "kvcalc/KvOpBaseFactory.h"
 #include "kvcalc/KvToken.h"
@@ -13,12 +15,42 @@ class KvSheetView;
 // copy has none (it creates its own when needed), an assignment releases
 // the target's, and a move hands it over.
 struct KvRpnUnit : public KvToken {
-    KvRpnUnit();
-    KvRpnUnit(const KvRpnUnit& objSrc);
-    KvRpnUnit(KvRpnUnit&& objSrc) noexcept;
-    KvRpnUnit& operator=(const KvRpnUnit& objSrc);
-    KvRpnUnit& operator=(KvRpnUnit&& objSrc) noexcept;
-    ~KvRpnUnit();
+    KvRpnUnit() = default;
+    KvRpnUnit(const KvRpnUnit& objSrc)
+        : KvToken(objSrc), m_ptrVariable(objSrc.m_ptrVariable), m_blnExternalLink(objSrc.m_blnExternalLink),
+          m_ptrSheet(objSrc.m_ptrSheet)
+    {
+    }
+    // Inline: evaluation moves units every time an operator replaces its operands.
+    KvRpnUnit(KvRpnUnit&& objSrc) noexcept
+        : KvToken(std::move(objSrc)), m_ptrVariable(objSrc.m_ptrVariable), m_blnExternalLink(objSrc.m_blnExternalLink),
+          m_ptrOperator(std::exchange(objSrc.m_ptrOperator, nullptr)), m_ptrSheet(objSrc.m_ptrSheet)
+    {
+    }
+    KvRpnUnit& operator=(const KvRpnUnit& objSrc)
+    {
+        if (this != &objSrc) {
+            KvToken::operator=(objSrc);
+            CopyLinks(objSrc);
+            FreeOperator();
+        }
+        return *this;
+    }
+    KvRpnUnit& operator=(KvRpnUnit&& objSrc) noexcept
+    {
+        if (this != &objSrc) {
+            m_type = objSrc.m_type;
+            m_intPrecedence = objSrc.m_intPrecedence;
+            m_strText = std::move(objSrc.m_strText);
+            m_intAssociativity = objSrc.m_intAssociativity;
+            m_dblValue = objSrc.m_dblValue;
+            CopyLinks(objSrc);
+            FreeOperator();
+            m_ptrOperator = std::exchange(objSrc.m_ptrOperator, nullptr);
+        }
+        return *this;
+    }
+    ~KvRpnUnit() { FreeOperator(); }
 
     // A fresh operator for the unit's text, reading the unit's sheet.
     void LinkOperator()
@@ -34,12 +66,19 @@ struct KvRpnUnit : public KvToken {
         m_ptrOperator = nullptr;
     }
 
-    double* m_ptrVariable;
-    bool m_blnExternalLink;
-    KvOpBase* m_ptrOperator;
-    KvSheetView* m_ptrSheet;
+    double* m_ptrVariable = nullptr;
+    bool m_blnExternalLink = false;
+    KvOpBase* m_ptrOperator = nullptr;
+    KvSheetView* m_ptrSheet = nullptr;
 
 private:
+    void CopyLinks(const KvRpnUnit& objSrc)
+    {
+        m_ptrVariable = objSrc.m_ptrVariable;
+        m_blnExternalLink = objSrc.m_blnExternalLink;
+        m_ptrSheet = objSrc.m_ptrSheet;
+    }
+
     // The sheet as the object operators keep (the view is only declared here).
     KvCore::KvObject* SheetObject() const;
 };
