@@ -1,5 +1,7 @@
 #include "kvcalc/KvOpDegrees.h"
 
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +13,9 @@ namespace {
 
 KvOpDegrees::KvOpDegrees() { m_intNumOperands = 1; }
 
-int KvOpDegrees::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpDegrees::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return (180.0 / kPi) * v[0]; });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,8 @@
 #include "kvcalc/KvOpENumber.h"
 
+#include <cmath>
+
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +14,9 @@ namespace {
 
 KvOpENumber::KvOpENumber() { m_intNumOperands = 0; }
 
-int KvOpENumber::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpENumber::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 0, [](const double*) { return std::exp(1.0); });
 }
 
 } // namespace KvCalc

@@ -1,5 +1,7 @@
 #include "kvcalc/KvOpEven.h"
 
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +13,9 @@ namespace {
 
 KvOpEven::KvOpEven() { m_intNumOperands = 1; }
 
-int KvOpEven::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpEven::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return IsEven(v[0]) ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -60,5 +60,41 @@ inline double InverseHyperbolicTangent(double dblValue)
     return std::log((1.0 + dblValue) / (1.0 - dblValue)) / 2.0;
 }
 
+// The double nearest to pi.
+constexpr double kPi = 3.141592653589793;
+
+inline bool IsInt32(double dblValue) { return dblValue >= -2147483648.0 && dblValue <= 2147483647.0; }
+
+// x rounded half away from zero, and the size of its remainder by 2, all in
+// doubles: no value falls outside an integer type, and a negative odd
+// number is odd.
+inline double RemainderOfHalf(double dblValue) { return std::fabs(std::fmod(std::round(dblValue), 2.0)); }
+inline bool IsEven(double dblValue) { return RemainderOfHalf(dblValue) <= 0.001; }
+inline bool IsOdd(double dblValue) { return RemainderOfHalf(dblValue) > 0.001; }
+
+// n! of x rounded half away from zero; 0 for a negative n. Past 170 the
+// product is infinite, so it is not formed.
+inline double Factorial(double dblValue)
+{
+    const double dblN = std::round(dblValue);
+    if (std::isnan(dblN))
+        return dblN;
+    if (dblN < 0.0)
+        return 0.0;
+    if (dblN > 170.0)
+        return HUGE_VAL;
+    double dblProduct = 1.0;
+    for (double dblFactor = dblN; dblFactor >= 1.0; dblFactor -= 1.0)
+        dblProduct *= dblFactor;
+    return dblProduct;
+}
+
+// The remainder of the operands cut toward zero, with the dividend's sign.
+// In doubles no division traps: a divisor cut to 0 gives not a number.
+inline double Modulo(double dblDividend, double dblDivisor)
+{
+    return std::fmod(std::trunc(dblDividend), std::trunc(dblDivisor)) + 0.0;
+}
+
 } // namespace KvCalc
 } // namespace KV

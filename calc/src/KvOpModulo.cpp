@@ -1,5 +1,7 @@
 #include "kvcalc/KvOpModulo.h"
 
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +13,9 @@ namespace {
 
 KvOpModulo::KvOpModulo() { m_intNumOperands = 2; }
 
-int KvOpModulo::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpModulo::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return Modulo(v[0], v[1]); });
 }
 
 } // namespace KvCalc

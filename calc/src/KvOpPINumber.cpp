@@ -1,5 +1,7 @@
 #include "kvcalc/KvOpPINumber.h"
 
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +13,9 @@ namespace {
 
 KvOpPINumber::KvOpPINumber() { m_intNumOperands = 0; }
 
-int KvOpPINumber::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpPINumber::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double*) { return kPi; });
 }
 
 } // namespace KvCalc

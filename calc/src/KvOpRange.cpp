@@ -11,11 +11,8 @@ namespace {
 
 KvOpRange::KvOpRange() { m_intNumOperands = 2; }
 
-int KvOpRange::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
-{
-    blnOk = false;
-    return 0;
-}
+// Computes nothing and leaves ok as it came, so the unit never applies.
+int KvOpRange::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& /*blnOk*/, int32_t /*intOpIndex*/) { return 0; }
 
 } // namespace KvCalc
 } // namespace KV

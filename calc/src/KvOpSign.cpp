@@ -1,5 +1,6 @@
 #include "kvcalc/KvOpSign.h"
 
+#include "KvOpProcedure.h"
 #include "KvOpRegistration.h"
 
 namespace KV {
@@ -11,10 +12,9 @@ namespace {
 
 KvOpSign::KvOpSign() { m_intNumOperands = 1; }
 
-int KvOpSign::Calculate(std::vector<KvRpnUnit>& /*vecRpn*/, bool& blnOk, int32_t /*intOpIndex*/)
+int KvOpSign::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    blnOk = false;
-    return 0;
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return v[0] < 0.0 ? -1.0 : 1.0; });
 }
 
 } // namespace KvCalc

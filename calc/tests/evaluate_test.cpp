@@ -6,69 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "CalcTestSupport.h"
+#include "EvalCase.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvFunctionEvaluator.h"
 
 using namespace KV::KvCalc;
-using kvcalctest::FixedText;
-using kvcalctest::MakeSheet;
 
-namespace {
-
-enum class Want { Value, Text, NaN, PosInf, NegInf, Fail };
-
-struct Case {
-    const char* szFormula;
-    Want eWant;
-    double dblValue = 0.0;
-    const char* szText = "";
-};
-
-Case V(const char* szFormula, double dblValue) { return {szFormula, Want::Value, dblValue, ""}; }
-Case T(const char* szFormula, const char* szText) { return {szFormula, Want::Text, 0.0, szText}; }
-Case N(const char* szFormula, Want eWant) { return {szFormula, eWant, 0.0, ""}; }
-
-void Check(KvFunctionEvaluator& objEval, const Case& objCase)
-{
-    objEval.Set_strExpression(objCase.szFormula);
-    const int intResult = objEval.Evaluate();
-    const double dblValue = objEval.Get_dblCurrValue();
-    if (objCase.eWant == Want::Fail) {
-        EXPECT_EQ(intResult, -1) << objCase.szFormula;
-        return;
-    }
-    ASSERT_EQ(intResult, 1) << objCase.szFormula;
-    switch (objCase.eWant) {
-    case Want::Value:
-        EXPECT_EQ(dblValue, objCase.dblValue) << objCase.szFormula;
-        break;
-    case Want::Text:
-        EXPECT_EQ(FixedText(dblValue), objCase.szText) << objCase.szFormula;
-        break;
-    case Want::NaN:
-        EXPECT_TRUE(std::isnan(dblValue)) << objCase.szFormula << " gives " << dblValue;
-        EXPECT_NE(FixedText(dblValue).find("nan"), std::string::npos) << objCase.szFormula;
-        break;
-    case Want::PosInf:
-        EXPECT_TRUE(std::isinf(dblValue) && dblValue > 0) << objCase.szFormula << " gives " << dblValue;
-        break;
-    case Want::NegInf:
-        EXPECT_TRUE(std::isinf(dblValue) && dblValue < 0) << objCase.szFormula << " gives " << dblValue;
-        break;
-    case Want::Fail:
-        break;
-    }
-}
-
-void CheckAll(const std::vector<Case>& vecCases)
-{
-    for (const Case& objCase : vecCases) {
-        KvFunctionEvaluator objEval;
-        Check(objEval, objCase);
-    }
-}
-
-} // namespace
+using namespace kvcalctest;
 
 TEST(Evaluate, ArithmeticAndOperatorsAsFunctions)
 {
