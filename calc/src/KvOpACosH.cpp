@@ -15,7 +15,8 @@ KvOpACosH::KvOpACosH() { m_intNumOperands = 1; }
 
 int KvOpACosH::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return InverseHyperbolicCosine(v[0]); });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1,
+                           [](const double* v) { return InverseHyperbolicCosine(v[0]); });
 }
 
 } // namespace KvCalc

@@ -15,7 +15,8 @@ KvOpATanH::KvOpATanH() { m_intNumOperands = 1; }
 
 int KvOpATanH::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return InverseHyperbolicTangent(v[0]); });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1,
+                           [](const double* v) { return InverseHyperbolicTangent(v[0]); });
 }
 
 } // namespace KvCalc

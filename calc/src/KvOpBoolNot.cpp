@@ -14,7 +14,8 @@ KvOpBoolNot::KvOpBoolNot() { m_intNumOperands = 1; }
 
 int KvOpBoolNot::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return v[0] == 0.0 ? 1.0 : 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1,
+                           [](const double* v) { return v[0] == 0.0 ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

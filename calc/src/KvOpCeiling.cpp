@@ -16,7 +16,8 @@ KvOpCeiling::KvOpCeiling() { m_intNumOperands = 1; }
 
 int KvOpCeiling::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return (v[0] >= 0.0 ? std::ceil(v[0]) : std::floor(v[0])) + 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1,
+                           [](const double* v) { return (v[0] >= 0.0 ? std::ceil(v[0]) : std::floor(v[0])) + 0.0; });
 }
 
 } // namespace KvCalc

@@ -15,7 +15,8 @@ KvOpDegrees::KvOpDegrees() { m_intNumOperands = 1; }
 
 int KvOpDegrees::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return (180.0 / kPi) * v[0]; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return (180.0 / kPi) * v[0]; });
 }
 
 } // namespace KvCalc

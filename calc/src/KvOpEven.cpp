@@ -15,7 +15,8 @@ KvOpEven::KvOpEven() { m_intNumOperands = 1; }
 
 int KvOpEven::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return IsEven(v[0]) ? 1.0 : 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return IsEven(v[0]) ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -15,7 +15,8 @@ KvOpFactorial::KvOpFactorial() { m_intNumOperands = 1; }
 
 int KvOpFactorial::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return Factorial(v[0]); });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return Factorial(v[0]); });
 }
 
 } // namespace KvCalc

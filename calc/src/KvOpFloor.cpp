@@ -16,7 +16,8 @@ KvOpFloor::KvOpFloor() { m_intNumOperands = 1; }
 
 int KvOpFloor::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::trunc(v[0]) + 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1,
+                           [](const double* v) { return std::trunc(v[0]) + 0.0; });
 }
 
 } // namespace KvCalc

@@ -7,14 +7,16 @@ namespace KV {
 namespace KvCalc {
 
 namespace {
-[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpGreaterThanEqual>({"GTE", "KvOpGreaterThanEqual", ">="});
+[[maybe_unused]] const bool s_blnRegistered =
+    RegisterOperator<KvOpGreaterThanEqual>({"GTE", "KvOpGreaterThanEqual", ">="});
 } // namespace
 
 KvOpGreaterThanEqual::KvOpGreaterThanEqual() { m_intNumOperands = 2; }
 
 int KvOpGreaterThanEqual::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return v[0] >= v[1] ? 1.0 : 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2,
+                           [](const double* v) { return v[0] >= v[1] ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -14,7 +14,8 @@ KvOpLessThan::KvOpLessThan() { m_intNumOperands = 2; }
 
 int KvOpLessThan::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return v[0] < v[1] ? 1.0 : 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2,
+                           [](const double* v) { return v[0] < v[1] ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -15,7 +15,8 @@ KvOpModulo::KvOpModulo() { m_intNumOperands = 2; }
 
 int KvOpModulo::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return Modulo(v[0], v[1]); });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return Modulo(v[0], v[1]); });
 }
 
 } // namespace KvCalc

@@ -15,7 +15,8 @@ KvOpOdd::KvOpOdd() { m_intNumOperands = 1; }
 
 int KvOpOdd::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return IsOdd(v[0]) ? 1.0 : 0.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return IsOdd(v[0]) ? 1.0 : 0.0; });
 }
 
 } // namespace KvCalc

@@ -15,7 +15,8 @@ KvOpRadians::KvOpRadians() { m_intNumOperands = 1; }
 
 int KvOpRadians::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return (kPi / 180.0) * v[0]; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return (kPi / 180.0) * v[0]; });
 }
 
 } // namespace KvCalc

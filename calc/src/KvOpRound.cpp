@@ -15,7 +15,8 @@ KvOpRound::KvOpRound() { m_intNumOperands = 2; }
 
 int KvOpRound::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return RoundToDecimals(v[0], v[1]); });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2,
+                           [](const double* v) { return RoundToDecimals(v[0], v[1]); });
 }
 
 } // namespace KvCalc

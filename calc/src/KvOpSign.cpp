@@ -14,7 +14,8 @@ KvOpSign::KvOpSign() { m_intNumOperands = 1; }
 
 int KvOpSign::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands, [](const double* v) { return v[0] < 0.0 ? -1.0 : 1.0; });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, m_intNumOperands,
+                           [](const double* v) { return v[0] < 0.0 ? -1.0 : 1.0; });
 }
 
 } // namespace KvCalc

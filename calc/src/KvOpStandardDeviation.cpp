@@ -27,7 +27,8 @@ int KvOpStandardDeviation::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk
     });
 }
 
-int KvOpStandardDeviation::CheckOperands(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex, int32_t intCount)
+int KvOpStandardDeviation::CheckOperands(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex,
+                                         int32_t intCount)
 {
     return CheckRangeOperands(vecRpn, blnOk, intOpIndex, intCount);
 }

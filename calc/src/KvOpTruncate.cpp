@@ -15,7 +15,8 @@ KvOpTruncate::KvOpTruncate() { m_intNumOperands = 2; }
 
 int KvOpTruncate::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
 {
-    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return TruncateToDecimals(v[0], v[1]); });
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2,
+                           [](const double* v) { return TruncateToDecimals(v[0], v[1]); });
 }
 
 } // namespace KvCalc

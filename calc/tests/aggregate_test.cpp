@@ -70,7 +70,10 @@ TEST(AggregateStatistics, MixedTextsMedianAndSpread)
         std::vector<Case> vecCases;
     };
     const std::vector<Row> vecRows = {
-        {{"5", "", "abc"}, 3, "R1C1:R1C3", {V("=SUM", 5), T("=MEAN", "1.666667"), V("=MAX", 5), V("=MIN", 0), V("=COUNT", 1)}},
+        {{"5", "", "abc"},
+         3,
+         "R1C1:R1C3",
+         {V("=SUM", 5), T("=MEAN", "1.666667"), V("=MAX", 5), V("=MIN", 0), V("=COUNT", 1)}},
         {{"7", "9"}, 2, "R1C1:R1C2", {V("=MEDIAN", 8)}},
         {{"3", "1", "2"}, 3, "R1C1:R1C3", {V("=MEDIAN", 2)}},
         {{"4"}, 1, "R1C1:R1C1", {V("=MEDIAN", 4), N("=VAR", Want::NaN), N("=STDEV", Want::NaN)}},

@@ -133,7 +133,8 @@ TEST(Validator, FunctionArgumentCounts)
     KvFunctionValidator objValidator;
     for (const Case& objCase : arrCases) {
         bool blnOk = !objCase.blnOk;
-        const int intResult = objValidator.ValidateFunction(TokensOf(objCase.szFormula), blnOk, 0, objCase.intExpected);
+        const int intResult =
+            objValidator.ValidateFunction(TokensOf(objCase.szFormula), blnOk, 0, objCase.intExpected);
         EXPECT_EQ(blnOk, objCase.blnOk) << objCase.szFormula;
         EXPECT_EQ(intResult, objCase.blnOk ? 1 : -1) << objCase.szFormula;
     }

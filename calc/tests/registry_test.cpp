@@ -86,7 +86,8 @@ std::vector<std::string> Words(const std::string& strWords)
 
 TEST(Registry, AllNamesInByteOrder)
 {
-    std::vector<std::string> vecExpected = {" - ", "!", "!=", "&&", "*", "+", "-", "/", "<", "<=", "=", "==", ">", ">="};
+    std::vector<std::string> vecExpected = {" - ", "!", "!=", "&&", "*", "+", "-",
+                                            "/",   "<", "<=", "=",  "==", ">", ">="};
     for (const char* szWords :
          {"ADD AND ASSIGN COUNT DEG DIV E EQ EVEN FACT GT GTE",
           "KvOpACos KvOpACosH KvOpASin KvOpASinH KvOpATan KvOpATanH KvOpAbsoluteValue KvOpAdd KvOpAssign "
