@@ -271,3 +271,71 @@ TEST(Registry, ASecondRegistrationIsRefused)
     EXPECT_NE(dynamic_cast<KvOpAdd*>(ptrOp.get()), nullptr);
     EXPECT_EQ(GetOpBaseFactoryPtr()->GetAllOperNames().size(), 130u);
 }
+
+TEST(Registry, OperandCountsOfTheClasses)
+{
+    const std::pair<const char*, int32_t> arrCounts[] = {
+        {"COUNT", 4},
+        {"MAX", 3},
+        {"MEAN", 4},
+        {"MEDIAN", 2},
+        {"MIN", 2},
+        {"STDEV", 4},
+        {"SUM", 2},
+        {"VAR", 3},
+        {"DEG", 1},
+        {"E", 0},
+        {"EVEN", 1},
+        {"FACT", 1},
+        {"MOD", 2},
+        {"ODD", 1},
+        {"PI", 0},
+        {"RAD", 1},
+        {"RC", 2},
+        {"RG", 2},
+        {"SIGN", 1},
+        {"ADD", 2},
+        {"SUB", 2},
+        {"MULT", 2},
+        {"DIV", 2},
+        {"pow", 2},
+        {"NEG", 1},
+        {"LT", 2},
+        {"GT", 2},
+        {"LTE", 2},
+        {"GTE", 2},
+        {"EQ", 2},
+        {"NEQ", 2},
+        {"AND", 2},
+        {"OR", 2},
+        {"NOT", 1},
+        {"ASSIGN", 2},
+        {"KvOpAbsoluteValue", 1},
+        {"KvOpCeiling", 1},
+        {"KvOpExponential", 1},
+        {"KvOpFloor", 1},
+        {"KvOpLog10", 1},
+        {"KvOpLog2", 1},
+        {"KvOpNaturalLog", 1},
+        {"KvOpRound", 2},
+        {"KvOpSquareRoot", 1},
+        {"KvOpTruncate", 2},
+        {"KvOpSin", 1},
+        {"KvOpCos", 1},
+        {"KvOpTan", 1},
+        {"KvOpASin", 1},
+        {"KvOpACos", 1},
+        {"KvOpATan", 1},
+        {"KvOpSinH", 1},
+        {"KvOpCosH", 1},
+        {"KvOpTanH", 1},
+        {"KvOpASinH", 1},
+        {"KvOpACosH", 1},
+        {"KvOpATanH", 1},
+    };
+    for (const auto& objCount : arrCounts) {
+        std::unique_ptr<KvOpBase> ptrOp(CreateOpBase(objCount.first));
+        ASSERT_NE(ptrOp, nullptr) << objCount.first;
+        EXPECT_EQ(ptrOp->Get_intNumOperands(), objCount.second) << objCount.first;
+    }
+}

@@ -11,7 +11,8 @@ namespace KV {
 namespace KvCalc {
 
 // One cell of a sheet: the typed text, the shown text, its place and its own
-// evaluator, whose sheet is the one the cell was made for.
+// evaluator, whose sheet is the one the cell was made for. It does not yet
+// evaluate itself, copy, save or load.
 class KvCellData : public KvCore::KvObject {
 public:
     explicit KvCellData(KvCore::KvObject* ptrSheet = nullptr);

@@ -15,6 +15,7 @@ class KvSheetView;
 // The process-wide registry of living sheet views, keyed by their object
 // identifiers and kept in the order of first registration; it owns none of
 // them. Names need not be unique: lookups by name answer with the first.
+// It writes no trace and has no lookups by identifier yet.
 class KvSheetServer {
 public:
     using SheetMap = KEL::KelListMap<KEL::KelGUID128, KEL::KEL_GUID128, KvSheetView*, KEL::KEL_OBJECT_PTR>;

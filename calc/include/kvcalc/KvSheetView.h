@@ -13,7 +13,9 @@ namespace KvCalc {
 class KvCellData;
 
 // A sheet of cells keyed by (row, column), registered with the sheet server
-// while it lives. Row 0 and column 0 are the header cells.
+// while it lives. Row 0 and column 0 are the header cells. It holds cells
+// only: no row or column objects, selection, layout, painting, input,
+// evaluation passes or documents yet.
 class KvSheetView : public KvGui::KvFrame {
 public:
     using CellMap = KEL::KelListMap<KEL::Kel2DIndex, KEL::KEL_BASE, KvCellData*, KEL::KEL_OBJECT_PTR>;
