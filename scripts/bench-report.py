@@ -28,6 +28,8 @@ ROWS = [
     ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
     ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
     ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
+    ("FormulaCompile", "set + compile a formula vs muparser SetExpr+Eval", "abs", 0.05),
+    ("FormulaEval", "evaluate a compiled formula vs muparser Eval", "time", 10.0),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "kvcalc/KvOpBase.h"
+
+namespace KV {
+namespace KvCalc {
+
+// log10(x).
+class KvOpLog10 : public KvOpBase {
+public:
+    KvOpLog10();
+    int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;
+};
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "kvcalc/KvOpBase.h"
+
+namespace KV {
+namespace KvCalc {
+
+// log2(x).
+class KvOpLog2 : public KvOpBase {
+public:
+    KvOpLog2();
+    int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;
+};
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "kvcalc/KvOpBase.h"
+
+namespace KV {
+namespace KvCalc {
+
+// MOD(a,b): the remainder of the truncated operands.
+class KvOpModulo : public KvOpBase {
+public:
+    KvOpModulo();
+    int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;
+};
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "kvcalc/KvOpBase.h"
+
+namespace KV {
+namespace KvCalc {
+
+// tan(x), x in radians.
+class KvOpTan : public KvOpBase {
+public:
+    KvOpTan();
+    int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;
+};
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,23 @@
+#include "kvcalc/KvOpATanH.h"
+
+#include "KvOpMath.h"
+#include "KvOpProcedure.h"
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpATanH>({"KvOpATanH", "atanh"});
+} // namespace
+
+KvOpATanH::KvOpATanH() { m_intNumOperands = 1; }
+
+int KvOpATanH::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
+{
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1,
+                           [](const double* v) { return InverseHyperbolicTangent(v[0]); });
+}
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,21 @@
+#include "kvcalc/KvOpAdd.h"
+
+#include "KvOpProcedure.h"
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpAdd>({"ADD", "KvOpAdd", "+"});
+} // namespace
+
+KvOpAdd::KvOpAdd() { m_intNumOperands = 2; }
+
+int KvOpAdd::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
+{
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2, [](const double* v) { return v[0] + v[1]; });
+}
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,23 @@
+#include "kvcalc/KvOpCos.h"
+
+#include <cmath>
+
+#include "KvOpProcedure.h"
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpCos>({"KvOpCos", "cos"});
+} // namespace
+
+KvOpCos::KvOpCos() { m_intNumOperands = 1; }
+
+int KvOpCos::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
+{
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::cos(v[0]); });
+}
+
+} // namespace KvCalc
+} // namespace KV

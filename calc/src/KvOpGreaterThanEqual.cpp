@@ -1,0 +1,23 @@
+#include "kvcalc/KvOpGreaterThanEqual.h"
+
+#include "KvOpProcedure.h"
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered =
+    RegisterOperator<KvOpGreaterThanEqual>({"GTE", "KvOpGreaterThanEqual", ">="});
+} // namespace
+
+KvOpGreaterThanEqual::KvOpGreaterThanEqual() { m_intNumOperands = 2; }
+
+int KvOpGreaterThanEqual::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
+{
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 2,
+                           [](const double* v) { return v[0] >= v[1] ? 1.0 : 0.0; });
+}
+
+} // namespace KvCalc
+} // namespace KV

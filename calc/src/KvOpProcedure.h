@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "KvFormatFixed.h"
+#include "kvcalc/KvOpBase.h"
+#include "kvcalc/KvRpnUnit.h"
+
+namespace KV {
+namespace KvCalc {
+
+// The unit an operator leaves in place of its operands: a NUMBER holding
+// the result, its text the full "%f" form.
+inline KvRpnUnit MakeResultUnit(double dblValue)
+{
+    KvRpnUnit objUnit;
+    objUnit.m_type = NUMBER;
+    objUnit.m_dblValue = dblValue;
+    objUnit.m_strText = FormatFixed(dblValue);
+    return objUnit;
+}
+
+// The procedure of every operator with plain operands: check the count
+// units left of the operator, read them (an unreadable one is 0.0), compute,
+// and replace operands and operator by the result. fnCompute gets the
+// values leftmost first. ok false and 0 when the check refuses, -1 on an
+// exception.
+template <class Compute>
+int ApplyToOperands(KvOpBase& objOp, std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex,
+                    int32_t intCount, Compute fnCompute)
+{
+    blnOk = true;
+    try {
+        bool blnChecked = false;
+        objOp.CheckOperands(vecRpn, blnChecked, intOpIndex, intCount);
+        if (!blnChecked) {
+            blnOk = false;
+            return 0;
+        }
+        double arrValues[2] = {0.0, 0.0};
+        for (int32_t i = intCount - 1; i >= 0; --i)
+            objOp.GetOperandValue(vecRpn[static_cast<size_t>(intOpIndex - intCount + i)], arrValues[i]);
+        const double dblResult = fnCompute(arrValues);
+        objOp.ReplaceOperands(vecRpn, intOpIndex - intCount, intOpIndex, MakeResultUnit(dblResult));
+        blnOk = true;
+        return 1;
+    } catch (...) {
+        blnOk = false;
+        return -1;
+    }
+}
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,23 @@
+#include "kvcalc/KvOpTan.h"
+
+#include <cmath>
+
+#include "KvOpProcedure.h"
+#include "KvOpRegistration.h"
+
+namespace KV {
+namespace KvCalc {
+
+namespace {
+[[maybe_unused]] const bool s_blnRegistered = RegisterOperator<KvOpTan>({"KvOpTan", "tan"});
+} // namespace
+
+KvOpTan::KvOpTan() { m_intNumOperands = 1; }
+
+int KvOpTan::Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex)
+{
+    return ApplyToOperands(*this, vecRpn, blnOk, intOpIndex, 1, [](const double* v) { return std::tan(v[0]); });
+}
+
+} // namespace KvCalc
+} // namespace KV
