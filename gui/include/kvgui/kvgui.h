@@ -23,6 +23,7 @@
 #include "kvgui/KvRadioButton.h"
 #include "kvgui/KvScrollArea.h"
 #include "kvgui/KvScrollBarPolicy.h"
+#include "kvgui/KvSimpleTextEdit.h"
 #include "kvgui/KvSlider.h"
 #include "kvgui/KvSpinBox.h"
 #include "kvgui/KvStatusBar.h"
