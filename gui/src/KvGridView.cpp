@@ -8,11 +8,20 @@
 #include <cstdint>
 
 #include "KvCLocale.h"
+#include "KvClipboardText.h"
 
 #include "kelbase/KelDebugPrinter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvBrushStyle.h"
 #include "kvcore/KvColor.h"
+#include "kvcore/KvEvent.h"
+#include "kvcore/KvEventType.h"
+#include "kvcore/KvKeyboardModifier.h"
+#include "kvcore/KvMath.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
+#include "kvcore/KvPen.h"
+#include "kvgui/KvAsyncKey.h"
 
 namespace KV {
 namespace KvGui {
@@ -642,28 +651,228 @@ void KvGridView::Scroll(int intDH, int intDV)
     PostPaint();
 }
 
-// ---- input, painting and the clipboard: not handled yet ----
+// ---- input ----
 
-int KvGridView::HandleEvent(KvCore::KvEvent* /*ptrEvent*/)
+KvCore::KvWidget* KvGridView::SetFocusWidget(const KvPoint3DI& objPoint)
 {
+    const KvPoint3DI objOffset = RequestOffset();
+    const KvPoint3DI objLocal(objPoint.x - objOffset.x, objPoint.y - objOffset.y, 0);
+    // Hidden, the grid must leave presses to what lies under it.
+    if (!m_blnVisible || !m_objFrame.Contains(objLocal)) {
+        m_blnFocus = false;
+        return nullptr;
+    }
+    if (m_objVertScrollBar.Get_objFrame().Contains(objLocal)) {
+        m_objVertScrollBar.Set_blnFocus(true);
+        return &m_objVertScrollBar;
+    }
+    m_objVertScrollBar.Set_blnFocus(false);
+    if (m_objHorizScrollBar.Get_objFrame().Contains(objLocal)) {
+        m_objHorizScrollBar.Set_blnFocus(true);
+        return &m_objHorizScrollBar;
+    }
+    m_objHorizScrollBar.Set_blnFocus(false);
+    if (m_arrCellOrder.empty())
+        return nullptr;
+    for (KvGridCell* ptrCell : m_arrCellOrder) {
+        if (!ptrCell->GetVisible())
+            continue;
+        const KvPoint3DI objCellOffset = ptrCell->RequestOffset();
+        if (ptrCell->Get_objFrame().Contains(
+                KvPoint3DI(objPoint.x - objCellOffset.x, objPoint.y - objCellOffset.y, 0)))
+            return ptrCell;
+    }
+    return this;
+}
+
+int KvGridView::HandleEvent(KvCore::KvEvent* ptrEvent)
+{
+    m_blnShiftDown = IsAsyncKeyDown(VK_SHIFT);
+    if (!ptrEvent)
+        return 0;
+    KvPoint3DI objPoint(gRound(ptrEvent->m_objPos.x), gRound(ptrEvent->m_objPos.y), 0);
+    if (!m_arrCellOrder.empty()) {
+        const KvPoint3DI objOffset = m_arrCellOrder.front()->RequestOffset();
+        objPoint = KvPoint3DI(objPoint.x - objOffset.x, objPoint.y - objOffset.y, 0);
+    }
+    if (ptrEvent->m_objType == KvCore::MouseLeftPress) {
+        KvGridCell* ptrCell = GetCellFromPt(objPoint);
+        if (m_blnShiftDown) {
+            // A Shift-press beside every cell keeps the rectangle as it is.
+            if (!ptrCell)
+                return 1;
+            m_objSelection.Set_ptrBottomRight(ptrCell);
+            m_objSelection.GetSelectedRange();
+        } else {
+            m_objSelection.ClearSelection();
+            if (ptrCell) {
+                m_objSelection.Set_ptrTopLeft(ptrCell);
+                m_objSelection.AddSelIndex(ptrCell);
+            }
+        }
+        PostPaint();
+        if (ptrCell)
+            m_sigSelectionChanged.Emit();
+        return 1;
+    }
+    // Only the press acts: a release with Control still held would copy,
+    // cut or paste a second time.
+    if (ptrEvent->m_objType == KvCore::KeyPress && (ptrEvent->m_intModifiers & KvCore::ControlModifier)) {
+        switch (static_cast<int>(ptrEvent->m_objKey)) {
+        case 'C':
+            OnCopy(ptrEvent);
+            return 1;
+        case 'X':
+            OnCut(ptrEvent);
+            return 1;
+        case 'V':
+            OnPaste(ptrEvent);
+            return 1;
+        default:
+            break;
+        }
+    }
     return 0;
 }
 
-int KvGridView::OnPaint(KvCore::KvPainter* /*ptrPainter*/)
+// ---- painting ----
+
+int KvGridView::OnPaint(KvCore::KvPainter* ptrPainter)
 {
-    return 0;
+    if (!ptrPainter || !m_blnVisible)
+        return 0;
+    KvCore::KvPainterState objKept(ptrPainter);
+    const KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
+    KvFrame::OnPaint(ptrPainter);
+    if (m_arrCellOrder.empty())
+        return 0;
+    const int intDX = static_cast<int>(m_objFrame.xMin);
+    const int intDY = static_cast<int>(m_objFrame.yMin);
+    // Cell frames are relative to the grid's corner.
+    ptrPainter->KvTranslate(intDX, intDY);
+    KvCore::KvPen objOutline;
+    objOutline.Set_sngWidth(2.0f);
+    KvCore::KvColor objOrange(255, 200, 15, 255);
+    objOutline.Set_objColor(objOrange);
+    for (KvGridCell* ptrCell : m_arrCellOrder) {
+        if (!ptrCell->GetVisible())
+            continue;
+        ptrCell->OnPaint(ptrPainter);
+        if (!m_objSelection.GetCell(static_cast<int>(ptrCell->Get_lngRow()), static_cast<int>(ptrCell->Get_lngColumn())))
+            continue;
+        ptrPainter->Set_objPen(objOutline);
+        KvRectI objCellFrame = ptrCell->Get_objFrame();
+        ptrPainter->KvDrawFrame(objCellFrame, false);
+        KvCore::KvPen objPen = objKeptPen;
+        ptrPainter->Set_objPen(objPen);
+    }
+    ptrPainter->KvTranslate(-intDX, -intDY);
+    m_objVertScrollBar.OnPaint(ptrPainter);
+    m_objHorizScrollBar.OnPaint(ptrPainter);
+    return 1;
 }
 
-KvCore::KvWidget* KvGridView::SetFocusWidget(const KvPoint3DI& /*objPoint*/)
+// ---- clipboard ----
+
+bool KvGridView::SelectionText(std::string& strText)
 {
-    return nullptr;
+    KvGridCell* ptrTopLeft = m_objSelection.Get_ptrTopLeft();
+    if (!ptrTopLeft)
+        return false;
+    KvGridCell* ptrBottomRight = m_objSelection.Get_ptrBottomRight();
+    if (!ptrBottomRight) {
+        strText = ptrTopLeft->Get_strText();
+        return true;
+    }
+    const long lngRow0 = ptrTopLeft->Get_lngRow();
+    const long lngCol0 = ptrTopLeft->Get_lngColumn();
+    const long lngRow1 = ptrBottomRight->Get_lngRow();
+    const long lngCol1 = ptrBottomRight->Get_lngColumn();
+    // An empty rectangle would only replace another program's text by nothing.
+    if (lngRow1 < lngRow0 || lngCol1 < lngCol0)
+        return false;
+    strText.clear();
+    for (long r = lngRow0; r <= lngRow1; ++r) {
+        if (r > lngRow0)
+            strText += '\n';
+        for (long c = lngCol0; c <= lngCol1; ++c) {
+            if (c > lngCol0)
+                strText += '\t';
+            if (KvGridCell* ptrCell = m_objSelection.GetCell(static_cast<int>(r), static_cast<int>(c)))
+                strText += ptrCell->Get_strText();
+        }
+    }
+    return true;
 }
 
-void KvGridView::OnCopy(KvCore::KvEvent* /*ptrEvent*/) {}
+void KvGridView::OnCopy(KvCore::KvEvent* ptrEvent)
+{
+    std::string strText;
+    if (!ptrEvent || !StoreRootWindow(*this) || !SelectionText(strText))
+        return;
+    WriteClipboardText(m_winID, strText);
+}
 
-void KvGridView::OnCut(KvCore::KvEvent* /*ptrEvent*/) {}
+void KvGridView::OnCut(KvCore::KvEvent* ptrEvent)
+{
+    std::string strText;
+    if (!ptrEvent || !StoreRootWindow(*this) || !SelectionText(strText))
+        return;
+    // The cells keep their texts unless the clipboard took them.
+    if (WriteClipboardText(m_winID, strText) != 1)
+        return;
+    KvGridCell* ptrTopLeft = m_objSelection.Get_ptrTopLeft();
+    KvGridCell* ptrBottomRight = m_objSelection.Get_ptrBottomRight();
+    if (!ptrBottomRight) {
+        ptrTopLeft->SetTextString("");
+        return;
+    }
+    for (long r = ptrTopLeft->Get_lngRow(); r <= ptrBottomRight->Get_lngRow(); ++r)
+        for (long c = ptrTopLeft->Get_lngColumn(); c <= ptrBottomRight->Get_lngColumn(); ++c)
+            if (KvGridCell* ptrCell = m_objSelection.GetCell(static_cast<int>(r), static_cast<int>(c)))
+                ptrCell->SetTextString("");
+}
 
-void KvGridView::OnPaste(KvCore::KvEvent* /*ptrEvent*/) {}
+void KvGridView::OnPaste(KvCore::KvEvent* ptrEvent)
+{
+    if (!ptrEvent || !StoreRootWindow(*this))
+        return;
+    std::string strText;
+    const int intRead = ReadClipboardText(m_winID, strText);
+    if (intRead == 0)
+        return;
+    KvGridCell* ptrTopLeft = m_objSelection.Get_ptrTopLeft();
+    if (intRead == 1 && ptrTopLeft) {
+        const long lngCol0 = ptrTopLeft->Get_lngColumn();
+        long lngRow = ptrTopLeft->Get_lngRow();
+        long lngCol = lngCol0;
+        size_t uintStart = 0;
+        bool blnSeparated = false;
+        // Positions without a cell (beyond the grid) drop their segment.
+        auto fnPut = [&](size_t uintEnd) {
+            if (KvGridCell* ptrCell = GetCellPtr(lngRow, lngCol))
+                ptrCell->SetTextString(strText.substr(uintStart, uintEnd - uintStart));
+        };
+        for (size_t i = 0; i < strText.size(); ++i) {
+            if (strText[i] != '\t' && strText[i] != '\n')
+                continue;
+            fnPut(i);
+            uintStart = i + 1;
+            blnSeparated = true;
+            if (strText[i] == '\t') {
+                ++lngCol;
+            } else {
+                ++lngRow;
+                lngCol = lngCol0;
+            }
+        }
+        if (blnSeparated)
+            fnPut(strText.size());
+        else
+            ptrTopLeft->SetTextString(strText);
+    }
+    PostPaint();
+}
 
 } // namespace KvGui
 } // namespace KV

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "KvClipboardText.h"
+
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvBrushStyle.h"
 #include "kvcore/KvEvent.h"
@@ -533,11 +535,66 @@ void KvSimpleTextEdit::OnLeftButtonRelease(KvEvent* ptrEvent)
     PostPaint();
 }
 
-void KvSimpleTextEdit::OnCopy(KvEvent* /*ptrEvent*/) {}
+// ---- clipboard ----
 
-void KvSimpleTextEdit::OnCut(KvEvent* /*ptrEvent*/) {}
+void KvSimpleTextEdit::OnCopy(KvEvent* ptrEvent)
+{
+    if (!ptrEvent || !StoreRootWindow(*this))
+        return;
+    long lngFrom = 0;
+    long lngTo = 0;
+    if (SelectedSpan(lngFrom, lngTo))
+        WriteClipboardText(m_winID, m_strText.substr(static_cast<size_t>(lngFrom), static_cast<size_t>(lngTo - lngFrom)));
+    else
+        WriteClipboardText(m_winID, m_strText);
+}
 
-void KvSimpleTextEdit::OnPaste(KvEvent* /*ptrEvent*/) {}
+void KvSimpleTextEdit::OnCut(KvEvent* ptrEvent)
+{
+    if (!ptrEvent || !StoreRootWindow(*this))
+        return;
+    if (m_strText.empty()) {
+        WriteClipboardText(m_winID, m_strText);
+        return;
+    }
+    long lngFrom = 0;
+    long lngTo = 0;
+    if (!SelectedSpan(lngFrom, lngTo))
+        return;
+    // The characters leave the text only once the clipboard holds them.
+    const size_t uintFrom = static_cast<size_t>(lngFrom);
+    const size_t uintCount = static_cast<size_t>(lngTo - lngFrom);
+    if (WriteClipboardText(m_winID, m_strText.substr(uintFrom, uintCount)) != 1)
+        return;
+    m_strText.erase(uintFrom, uintCount);
+    // Collapsed, so a repeated cut takes nothing more.
+    m_lngCursor = lngFrom;
+    m_lngSelStart = lngFrom;
+    m_lngSelEnd = lngFrom;
+    RepositionCaret();
+}
+
+void KvSimpleTextEdit::OnPaste(KvEvent* ptrEvent)
+{
+    if (!ptrEvent || !StoreRootWindow(*this))
+        return;
+    std::string strPasted;
+    const int intRead = ReadClipboardText(m_winID, strPasted);
+    if (intRead == 0)
+        return;
+    if (intRead == 1) {
+        if (m_strText.empty()) {
+            m_strText = strPasted;
+        } else {
+            if (m_lngCursor < 0)
+                m_lngCursor = 0;
+            // In front of the caret's character, or appended when the caret
+            // stands at or beyond the end; caret and selection stay.
+            m_strText.insert(static_cast<size_t>(ClipToText(m_lngCursor)), strPasted);
+        }
+    }
+    PostPaint();
+}
 
 void KvSimpleTextEdit::ClearFocus(KvWidget* /*ptrNewFocus*/)
 {

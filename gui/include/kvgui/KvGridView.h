@@ -41,12 +41,17 @@ public:
     KvGridView& operator=(const KvGridView&) = delete;
     ~KvGridView() override;
 
+    // A press selects the cell under it (with Shift held, the rectangle from
+    // the anchor to it); Control with C, X or V moves the selection's text.
     int HandleEvent(KvCore::KvEvent* ptrEvent) override;
     // Places the bars and the view frame and scrolls back to the origin.
     void Set_objFrame(const KvCore::KvRectI& objFrame) override;
+    // The frame, the shown cells with the selected ones outlined, the bars.
     int OnPaint(KvCore::KvPainter* ptrPainter) override;
     // Lays the cells out again and repaints.
     void Update() override;
+    // A bar, a shown cell or the grid itself; null outside the frame, for
+    // an invisible grid, and for a grid without cells.
     KvCore::KvWidget* SetFocusWidget(const KvCore::KvPoint3DI& objPoint) override;
 
     // Exactly one cell for every row below lngRows and column below lngCols
@@ -130,9 +135,17 @@ public:
     void ScrollVertical(int intPos);
     void Scroll(int intDH, int intDV);
 
-    // The selection's clipboard text: not transferred yet, these do nothing.
+    // The selection as clipboard text: rows joined by newlines, cells by
+    // tabs, a single cell as its text. Without a selected cell, or for a
+    // rectangle whose corner lies above or left of its anchor, the
+    // clipboard is not touched.
     void OnCopy(KvCore::KvEvent* ptrEvent);
+    // The copy, then, once the clipboard holds the text, the selected cells
+    // are emptied.
     void OnCut(KvCore::KvEvent* ptrEvent);
+    // Spreads the clipboard text from the anchor cell on, a cell per tab
+    // and a row per newline, past the selection too; what falls beyond the
+    // grid is dropped.
     void OnPaste(KvCore::KvEvent* ptrEvent);
 
 protected:
@@ -188,6 +201,8 @@ private:
     void ResetAllCellMembers();
     // The shown range of one axis: sizes from 0 with the fixed ones first.
     void VisibleRange(bool blnRows, long& lngFirst, long& lngLast);
+    // False when the selection has nothing to give.
+    bool SelectionText(std::string& strText);
     int LaidOutRowHeight(long lngRow);
     int LaidOutColumnWidth(long lngColumn);
 

@@ -65,8 +65,13 @@ protected:
     virtual void OnLeftButtonPress(KvCore::KvEvent* ptrEvent);
     virtual void OnLeftButtonRelease(KvCore::KvEvent* ptrEvent);
     virtual void OnMouseMove(KvCore::KvEvent* ptrEvent);
+    // The selected characters, or the whole text when none are selected.
     virtual void OnCopy(KvCore::KvEvent* ptrEvent);
+    // Moves the selected characters to the clipboard; without a selection
+    // neither text nor clipboard changes.
     virtual void OnCut(KvCore::KvEvent* ptrEvent);
+    // Inserts the clipboard's text in front of the caret's character;
+    // caret and selection stay where they are.
     virtual void OnPaste(KvCore::KvEvent* ptrEvent);
     // (x, y) in window coordinates to the index the caret goes in front of
     // and the caret's x in frame coordinates; 0 without a root widget.

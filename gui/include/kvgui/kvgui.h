@@ -8,6 +8,7 @@
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KelSignal02.h"
 #include "kvgui/KvAction.h"
+#include "kvgui/KvAsyncKey.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvCheckBox.h"
 #include "kvgui/KvComboBox.h"
