@@ -16,11 +16,6 @@ constexpr int WHEEL_NOTCH = 120;
 thread_local int t_intLastX = 0;
 thread_local int t_intLastY = 0;
 
-bool IsAsyncKeyDown(int intVirtualKey)
-{
-    return GetAsyncKeyState(intVirtualKey) < 0;
-}
-
 KvKey VirtualKeyToKvKey(WPARAM wParam)
 {
     const int intCode = static_cast<int>(wParam);
@@ -87,6 +82,11 @@ const KvButtonMessage s_arrButtonMessages[] = {
 };
 
 } // namespace
+
+bool IsAsyncKeyDown(int intVirtualKey)
+{
+    return GetAsyncKeyState(intVirtualKey) < 0;
+}
 
 KvEvent::KvEvent()
     : m_strName("EventBase"), m_objType(EventBase), m_intModifiers(0), m_objKey(static_cast<KvKey>(0)),

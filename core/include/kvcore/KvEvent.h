@@ -39,5 +39,9 @@ public:
 // The event of a Win32 message; unrecognised messages give type EventUnknown.
 KvEvent CreateKvEvent(MSG objMsg);
 
+// Whether the key or button is down at the moment of the call (the high bit
+// of GetAsyncKeyState), whatever the events queued so far said.
+bool IsAsyncKeyDown(int intVirtualKey);
+
 } // namespace KvCore
 } // namespace KV
