@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "kelbase/KelXMLReader.h"
 #include "kelbase/KelXMLWriter.h"
 #include "kvtest/TempDir.h"
+#include "kvtest/Watchdog.h"
+#include "text/SearchMemo.h"
 
 using namespace KEL;
 
@@ -38,6 +41,7 @@ std::string AttrValue(KelElement* ptrElement, const char* szName)
 class ScannerProbe : public KelXMLReader {
 public:
     using KelXMLReader::CleanNameString;
+    using KelXMLReader::FindNextChar;
     using KelXMLReader::FindNextNWSLChar;
     using KelXMLReader::FindNextQuote;
     using KelXMLReader::FindNextTagStart;
@@ -254,6 +258,73 @@ TEST(ReaderMalformed, NestingDepthIsCapped)
     KelElement objThird;
     EXPECT_EQ(objReader.LoadXMLTree(&objThird, std::string("<a><b></b></a>"), objFresh), 1);
     EXPECT_EQ(objThird.CountSubElements(), 1);
+}
+
+// The remembered searches answer as the plain searches do, in whatever
+// order they are asked.
+TEST(ReaderScanners, RememberedSearchesMatchPlainSearches)
+{
+    ScannerProbe objProbe;
+    const std::string strAlphabet = "ab= \"'<>/?!\n";
+    std::mt19937 objRandom(97531);
+    for (int intRound = 0; intRound < 300; ++intRound) {
+        std::string strText(objRandom() % 200, ' ');
+        for (char& chrByte : strText)
+            chrByte = strAlphabet[objRandom() % strAlphabet.size()];
+        SearchMemo objQuotes([](char chrByte) { return chrByte == '"' || chrByte == '\''; });
+        SearchMemo objWhiteSpace([](char chrByte) { return static_cast<unsigned char>(chrByte) <= 32; });
+        SearchMemo objEquals([](char chrByte) { return chrByte == '='; });
+        for (int i = 0; i < 200; ++i) {
+            const unsigned int uintFrom = static_cast<unsigned int>(objRandom() % (strText.size() + 2));
+            const long lngFrom = static_cast<long>(uintFrom);
+            ASSERT_EQ(objQuotes.Find(strText, lngFrom), objProbe.FindNextQuote(strText, uintFrom)) << strText << " " << uintFrom;
+            ASSERT_EQ(objWhiteSpace.Find(strText, lngFrom), objProbe.FindNextWSChar(strText, uintFrom)) << strText << " " << uintFrom;
+            ASSERT_EQ(objEquals.Find(strText, lngFrom), objProbe.FindNextChar(strText, uintFrom, '='))
+                << strText << " " << uintFrom;
+        }
+    }
+}
+
+// A tag without '=' (or without a quote after its '=') searched the whole
+// rest of the text again, so many such tags took quadratic time.
+TEST(ReaderMalformed, TagsWithoutSeparatorsReadInLinearTime)
+{
+    const std::pair<const char*, const char*> arrShapes[] = {{"<a b></a>", "no '='"}, {"<a b=></a>", "no quote"},
+                                                            {"<a b= ></a>", "no quote after white space"}};
+    for (const auto& [szTag, szShape] : arrShapes) {
+        kvtest::RunWithWatchdog(
+            [szTag = szTag, szShape = szShape] {
+                constexpr int intTags = 400000;
+                std::string strText = "<r>";
+                for (int i = 0; i < intTags; ++i)
+                    strText += szTag;
+                strText += "</r>";
+                KelElement objXml;
+                EXPECT_EQ(ReadXml(objXml, strText), 1) << szShape;
+                ASSERT_EQ(objXml.CountSubElements(), intTags) << szShape;
+                for (unsigned int i : {0u, 1u, static_cast<unsigned int>(intTags - 1)}) {
+                    EXPECT_EQ(objXml.GetSubElement(i)->Get_strName(), "a") << szShape;
+                    EXPECT_EQ(objXml.GetSubElement(i)->CountAttributes(), 0) << szShape;
+                }
+                // The instructions' attributes are read by both readers.
+                std::string strInstructions = "<r>";
+                for (int i = 0; i < intTags; ++i)
+                    strInstructions += std::string("<?p") + (szTag + 2);
+                strInstructions += "</r>";
+                KelElement objXdl;
+                ReadXdl(objXdl, strInstructions);
+                EXPECT_EQ(objXdl.Get_strName(), "r") << szShape;
+            },
+            std::chrono::seconds(15));
+    }
+    // Small texts of the same shapes give the tree the scan always gave: a
+    // word without '=' pairs with the next '=' and quotes found later.
+    KelElement objRoot;
+    EXPECT_EQ(ReadXml(objRoot, "<r><a b></a><a b=></a><c d = \"2\"></c></r>"), 1);
+    ASSERT_EQ(objRoot.CountSubElements(), 3);
+    EXPECT_EQ(AttrValue(objRoot.GetSubElement(0u), "b></a><a"), "2");
+    EXPECT_EQ(AttrValue(objRoot.GetSubElement(1u), "b"), "2");
+    EXPECT_EQ(AttrValue(objRoot.GetSubElement(2u), "d"), "2");
 }
 
 TEST(ReaderStreams, FailedStreamEmptyTextAndFiles)

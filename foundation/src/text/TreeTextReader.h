@@ -6,21 +6,21 @@
 #include "kelbase/KelElement.h"
 #include "kelbase/KelElementIndex.h"
 #include "kelbase/KelProcess.h"
+#include "text/SearchMemo.h"
 
 namespace KEL {
 
 // The scanner shared by the XML and XDL readers; they differ only in
 // whether element attributes are read. It works on the reader's own state
-// (the instruction being filled and the nesting depth).
+// (the instruction being filled and the nesting depth). A scanner reads one
+// text: its searches for '>', '=', quotes, white space and name characters
+// remember what they found, so the text is scanned once for each.
 class TreeTextReader {
 public:
     // Deeper elements fail, so malformed text cannot exhaust the stack.
     static constexpr int s_intMaxDepth = 256;
 
-    TreeTextReader(KelProcess*& ptrProcess, int& intDepth, bool blnElementAttributes)
-        : m_ptrProcess(ptrProcess), m_intDepth(intDepth), m_blnElementAttributes(blnElementAttributes)
-    {
-    }
+    TreeTextReader(KelProcess*& ptrProcess, int& intDepth, bool blnElementAttributes);
 
     // The whole stream as text: -1 for a failed stream (after the message on
     // standard output) or a failed read, 0 for no text, else 1.
@@ -68,10 +68,17 @@ public:
 private:
     // Where a scan goes on after a comment or instruction at lngStart.
     static long ResumeAfter(int intResult, const KelElementIndex& objNodeIndex, long lngStart);
+    template <class N>
+    int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
 
     KelProcess*& m_ptrProcess;
     int& m_intDepth;
     bool m_blnElementAttributes;
+    SearchMemo m_objTagEnds;
+    SearchMemo m_objEquals;
+    SearchMemo m_objWhiteSpace;
+    SearchMemo m_objQuotes;
+    SearchMemo m_objNameChars;
 };
 
 } // namespace KEL
