@@ -180,8 +180,9 @@ TEST(ReaderRules, TextWithoutElementsAndUnclosedElements)
     KelElementIndex objIndex;
     EXPECT_EQ(KelXMLReader().LoadXMLElement(nullptr, "<a></a>", objIndex), 0);
 
+    // Never closed: read as far as it goes, and reported.
     KelElement objOpen;
-    EXPECT_EQ(ReadXml(objOpen, "<a>text"), 1);
+    EXPECT_EQ(ReadXml(objOpen, "<a>text"), -1);
     EXPECT_EQ(objOpen.Get_strName(), "a");
     EXPECT_EQ(objOpen.Get_strValue(), "text");
 
@@ -205,8 +206,8 @@ TEST(ReaderRules, RootIsNotClearedFirst)
 TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
 {
     const std::pair<const char*, int> arrCases[] = {
-        {"<a", -1},          {"<a><b", 1}, {"<a><b><c", 1}, {"<a>x<b y", 1},
-        {"<a><b>1</b><c", 1}, {"<a></", 1}, {"<a><!--x", 1}, {"<a><?p", 1},
+        {"<a", -1},           {"<a><b", -1}, {"<a><b><c", -1}, {"<a>x<b y", -1},
+        {"<a><b>1</b><c", -1}, {"<a></", -1}, {"<a><!--x", -1}, {"<a><?p", -1},
     };
     for (const auto& [szText, intExpected] : arrCases) {
         KelElement objRoot;
@@ -219,6 +220,51 @@ TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
     EXPECT_EQ(objRoot.GetSubElement(0u)->CountSubElements(), 0);
 }
 
+// A cut file once loaded what it held with result 1, so a damaged file
+// looked like a good one with fewer entries.
+TEST(ReaderMalformed, TextCutInsideTheRootFails)
+{
+    KelElement objTree;
+    objTree.Set_strName("settings");
+    objTree.Set_blnRootNode(true);
+    KelProcess* ptrProcess = objTree.AddProcess();
+    ptrProcess->Set_strName("xml");
+    KelAttribute* ptrVersion = ptrProcess->AddAttribute();
+    ptrVersion->Set_strName("version");
+    ptrVersion->Set_strValue("1.0");
+    for (int i = 0; i < 20; ++i) {
+        KelElement* ptrSetting = objTree.AddSubElement();
+        ptrSetting->Set_strName("s" + std::to_string(i));
+        KelAttribute* ptrType = ptrSetting->AddAttribute();
+        ptrType->Set_strName("T");
+        ptrType->Set_strValue("int");
+        ptrSetting->Set_strValue(i);
+    }
+    std::string strDocument;
+    ASSERT_EQ(KelXMLWriter().SaveXMLTree(&objTree, strDocument, true), 1);
+    for (size_t n = 1; n < strDocument.size(); ++n) {
+        const std::string strCut = strDocument.substr(0, n);
+        KelElement objXml;
+        ASSERT_EQ(ReadXml(objXml, strCut), -1) << strCut;
+        KelElement objXdl;
+        ASSERT_EQ(ReadXdl(objXdl, strCut), -1) << strCut;
+        std::istringstream objIn(strCut);
+        KelElement objStream;
+        ASSERT_EQ(KelXMLReader().LoadXMLTree(&objStream, objIn), -1) << strCut;
+    }
+    // What the cut text holds is still read.
+    const std::string strHalf = strDocument.substr(0, strDocument.find("<s10"));
+    KelElement objHalf;
+    EXPECT_EQ(ReadXml(objHalf, strHalf), -1);
+    EXPECT_EQ(objHalf.CountSubElements(), 10);
+    KelElement objWhole;
+    EXPECT_EQ(ReadXml(objWhole, strDocument), 1);
+    EXPECT_EQ(objWhole.CountSubElements(), 20);
+    // Text after the root's close tag is ignored, as before.
+    KelElement objTrailing;
+    EXPECT_EQ(ReadXml(objTrailing, strDocument + "<extra"), 1);
+}
+
 // Unclosed children used to be read again by every ancestor.
 TEST(ReaderMalformed, UnclosedNestingIsReadOnce)
 {
@@ -226,7 +272,7 @@ TEST(ReaderMalformed, UnclosedNestingIsReadOnce)
     for (int i = 0; i < 40; ++i)
         strText += "<e>";
     KelElement objRoot;
-    EXPECT_EQ(ReadXml(objRoot, strText), 1);
+    EXPECT_EQ(ReadXml(objRoot, strText), -1);
     int intDepth = 0;
     for (KelElement* ptrElement = &objRoot; ptrElement->CountSubElements() > 0; ptrElement = ptrElement->GetSubElement(0u)) {
         EXPECT_EQ(ptrElement->CountSubElements(), 1);
@@ -243,8 +289,9 @@ TEST(ReaderMalformed, NestingDepthIsCapped)
     for (int i = 0; i < 1000; ++i)
         strText += "</e>";
     KelElement objRoot;
-    // Failures below the root do not reach the result.
-    EXPECT_EQ(ReadXml(objRoot, strText), 1);
+    // The refused nesting leaves every element above it without its close
+    // tag, so the tree is not all the text holds.
+    EXPECT_EQ(ReadXml(objRoot, strText), -1);
     int intDepth = 0;
     for (KelElement* ptrElement = &objRoot; ptrElement->CountSubElements() > 0; ptrElement = ptrElement->GetSubElement(0u))
         ++intDepth;

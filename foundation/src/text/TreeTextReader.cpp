@@ -190,6 +190,14 @@ long TreeTextReader::ResumeAfter(int intResult, const KelElementIndex& objNodeIn
 
 int TreeTextReader::LoadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
+    bool blnUnclosed = false;
+    return ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+}
+
+int TreeTextReader::ReadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex,
+                                bool& blnUnclosed)
+{
+    blnUnclosed = false;
     if (!ptrElement || strText.empty())
         return 0;
     int intResult = 1;
@@ -209,7 +217,7 @@ int TreeTextReader::LoadElement(KelElement* ptrElement, const std::string& strTe
     }
     if (LoadValue(ptrElement, strText, objIndex) < 0)
         intResult = -1;
-    if (LoadSubNodes(ptrElement, strText, objIndex) < 0)
+    if (ScanSubNodes(ptrElement, strText, objIndex, blnUnclosed) < 0)
         intResult = -1;
     return intResult;
 }
@@ -274,6 +282,14 @@ int TreeTextReader::LoadValue(KelElement* ptrElement, const std::string& strText
 
 int TreeTextReader::LoadSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
+    bool blnUnclosed = false;
+    return ScanSubNodes(ptrElement, strText, objIndex, blnUnclosed);
+}
+
+int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex,
+                                 bool& blnUnclosed)
+{
+    blnUnclosed = true;
     long lngPos = objIndex.m_lngOpenTagEnd;
     for (;;) {
         if (lngPos < 0 || lngPos >= Length(strText))
@@ -286,6 +302,7 @@ int TreeTextReader::LoadSubNodes(KelElement* ptrElement, const std::string& strT
         if (blnClosing) {
             objIndex.m_lngCloseTagStart = static_cast<int32_t>(t);
             objIndex.m_lngCloseTagEnd = static_cast<int32_t>(m_objTagEnds.Find(strText, t));
+            blnUnclosed = objIndex.m_lngCloseTagEnd < 0;
             return 1;
         }
         KelElementIndex objNodeIndex;
@@ -425,7 +442,11 @@ int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText,
         return -1;
     const int intDepth = m_intDepth;
     try {
-        return LoadElement(ptrElement, strText, objIndex);
+        // A text that ends inside its root element (a cut file) keeps what
+        // was read, but the caller must learn that it is not all there.
+        bool blnUnclosed = false;
+        const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+        return blnUnclosed ? -1 : intResult;
     } catch (...) {
         m_intDepth = intDepth;
         m_ptrProcess = nullptr;

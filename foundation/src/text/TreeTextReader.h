@@ -40,8 +40,9 @@ public:
     }
 
     // LoadElement as a reader's entry point: 0 without an element or text;
-    // -1 for text too long for 32-bit positions or a failed allocation,
-    // after which the depth is as before and no instruction is being filled.
+    // -1 for text too long for 32-bit positions, a failed allocation (after
+    // which the depth is as before and no instruction is being filled) or a
+    // root element whose close tag the scan did not reach.
     int LoadTree(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     int LoadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     int LoadOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnSelfClosing);
@@ -67,6 +68,10 @@ public:
 
 private:
     // Where a scan goes on after a comment or instruction at lngStart.
+    // LoadElement and LoadSubNodes telling whether an element was opened
+    // and its close tag not found.
+    int ReadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnUnclosed);
+    int ScanSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnUnclosed);
     static long ResumeAfter(int intResult, const KelElementIndex& objNodeIndex, long lngStart);
     template <class N>
     int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
