@@ -40,6 +40,11 @@ struct KvScaleTraits<KvScaleWeightFixed> {
     static BYTE Out(Acc ulngValue) { return static_cast<BYTE>(ulngValue >> 24); }
 };
 
+// The fixed weights are differences of truncated positions, so that every
+// coarse cell's weights add up to exactly 4096 and a one-coloured picture
+// keeps its colour at any ratio (truncating each weight lost up to one per
+// piece: a white picture shrunk 1000:1 came out 249). Where the ratio
+// divides 4096 nothing is truncated and the weights are the plain ones.
 template <class W>
 std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
 {
@@ -49,6 +54,8 @@ std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
     arrWeights.resize(uintN);
     const int64_t n = uintN, m = uintM;
     const int64_t d = intMode == 0 ? m : n;
+    // Position t of a coarse cell (0 to n) in 4096ths of the cell, truncated.
+    auto fnFixed = [n](int64_t t) { return static_cast<int32_t>(t * kFixedOne / n); };
     int64_t b = 0;
     for (W& objWeight : arrWeights) {
         int64_t c = b + m;
@@ -56,9 +63,13 @@ std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
             if constexpr (std::is_same_v<W, KvScaleWeight>) {
                 objWeight.w0 = static_cast<float>(n - b) / static_cast<float>(d);
                 objWeight.w1 = static_cast<float>(c - n) / static_cast<float>(d);
+            } else if (intMode == 1) {
+                objWeight.w0 = fnFixed(n) - fnFixed(b);
+                objWeight.w1 = fnFixed(c - n);
             } else {
+                // One destination pixel's two weights.
                 objWeight.w0 = static_cast<int32_t>((n - b) * kFixedOne / d);
-                objWeight.w1 = static_cast<int32_t>((c - n) * kFixedOne / d);
+                objWeight.w1 = kFixedOne - objWeight.w0;
             }
             objWeight.blnAdvance = true;
             c -= n;
@@ -66,7 +77,7 @@ std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
             if constexpr (std::is_same_v<W, KvScaleWeight>)
                 objWeight.w0 = intMode == 1 ? static_cast<float>(m) / static_cast<float>(n) : 1.0f;
             else
-                objWeight.w0 = intMode == 1 ? static_cast<int32_t>(m * kFixedOne / n) : kFixedOne;
+                objWeight.w0 = intMode == 1 ? fnFixed(c) - fnFixed(b) : kFixedOne;
             objWeight.blnAdvance = c == n;
             objWeight.w1 = c == n ? -1 : 0;
             if (c == n)
