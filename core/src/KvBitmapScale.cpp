@@ -13,6 +13,14 @@ namespace KvCore {
 namespace {
 
 const int32_t kFixedOne = 4096;
+const uint64_t kMaxScaledPixels = uint64_t(1) << 26;
+
+// Pixel blocks are sized in 64 bits: a 32-bit pitch times height wraps for
+// large sides (37838 x 37838 made a block of 251 112 bytes).
+size_t BlockSize24(uint32_t uintWidth, uint32_t uintHeight)
+{
+    return static_cast<size_t>(Pitch24(uintWidth)) * uintHeight;
+}
 
 template <class W>
 struct KvScaleTraits;
@@ -192,13 +200,15 @@ HBITMAP ScaleBitmap(HBITMAP ptrSource, unsigned int uintWidth, unsigned int uint
     const uint32_t uintSrcW = static_cast<uint32_t>(lngSrcW), uintSrcH = static_cast<uint32_t>(lngSrcH);
     if ((uintDstW < uintSrcW && uintDstH > uintSrcH) || (uintDstW > uintSrcW && uintDstH < uintSrcH))
         return nullptr;
+    if (!FitsScaledBitmap(uintDstW, uintDstH))
+        return nullptr;
 
     HDC ptrScreen = GetDC(nullptr);
     BITMAPINFO objSrcInfo = MakeBitmapInfo24(uintSrcW, uintSrcH);
-    std::vector<BYTE> arrSrc(objSrcInfo.bmiHeader.biSizeImage);
+    std::vector<BYTE> arrSrc(BlockSize24(uintSrcW, uintSrcH));
     GetDIBits(ptrScreen, ptrSource, 0, uintSrcH, arrSrc.data(), &objSrcInfo, DIB_RGB_COLORS);
     BITMAPINFO objDstInfo = MakeBitmapInfo24(uintDstW, uintDstH);
-    std::vector<BYTE> arrDst(objDstInfo.bmiHeader.biSizeImage);
+    std::vector<BYTE> arrDst(BlockSize24(uintDstW, uintDstH));
     // Equal sizes take the shrink path, which copies the pixels unchanged.
     if (uintSrcW < uintDstW || uintSrcH < uintDstH)
         Enlarge<W>(arrSrc.data(), uintSrcW, uintSrcH, arrDst.data(), uintDstW, uintDstH);
@@ -265,6 +275,11 @@ BITMAPINFO MakeBitmapInfo24(uint32_t uintWidth, uint32_t uintHeight)
     objInfo.bmiHeader.biCompression = BI_RGB;
     objInfo.bmiHeader.biSizeImage = Pitch24(uintW) * uintH;
     return objInfo;
+}
+
+bool FitsScaledBitmap(unsigned int uintWidth, unsigned int uintHeight)
+{
+    return static_cast<uint64_t>(uintWidth & 0xFFFFu) * (uintHeight & 0xFFFFu) <= kMaxScaledPixels;
 }
 
 HBITMAP ScaleHBitmapFixed(HBITMAP ptrSource, unsigned int uintWidth, unsigned int uintHeight)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "KvBitmapScale.h"
@@ -286,6 +288,31 @@ TEST(ScaleBitmapTest, MixedGrowAndShrinkIsRefused)
     EXPECT_EQ(TopDownPixels(ptrTaller, 100, 60)[37] & 0xFF, 37u);
     for (HBITMAP h : {ptrSource, ptrSame, ptrTaller})
         DeleteObject(h);
+}
+
+// The 24-bit block size was computed in 32 bits: 37 838 x 37 838 wrapped
+// to 251 112 bytes and the enlargement wrote gigabytes into it.
+TEST(ScaleBitmapTest, TargetsLargerThanAnyBitmapAreRefused)
+{
+    const std::tuple<unsigned int, unsigned int, bool> arrSizes[] = {
+        {8192, 8192, true}, {8192, 8193, false}, {37838, 37838, false}, {65535, 65535, false},
+        {0x10000 + 3, 0x10000 + 4, true}, {0, 0, true}, {65535, 1024, true}, {65535, 1025, false},
+    };
+    for (const auto& [uintWidth, uintHeight, blnFits] : arrSizes)
+        EXPECT_EQ(FitsScaledBitmap(uintWidth, uintHeight), blnFits) << uintWidth << " x " << uintHeight;
+    HBITMAP ptrSource = MakeGreyBitmap(4, 4, [](int x, int) { return x * 60; });
+    ASSERT_NE(ptrSource, nullptr);
+    for (const auto& [uintWidth, uintHeight] : {std::pair{37838u, 37838u}, {20000u, 20000u}, {65535u, 65535u}}) {
+        EXPECT_EQ(ScaleHBitmapFixed(ptrSource, uintWidth, uintHeight), nullptr) << uintWidth;
+        EXPECT_EQ(ScaleHBitmap(ptrSource, uintWidth, uintHeight), nullptr) << uintWidth;
+    }
+    // Sizes cut to 16 bits still scale.
+    HBITMAP ptrCut = ScaleHBitmapFixed(ptrSource, 0x10000 + 8, 0x10000 + 6);
+    ASSERT_NE(ptrCut, nullptr);
+    EXPECT_EQ(Describe(ptrCut).bmWidth, 8);
+    EXPECT_EQ(Describe(ptrCut).bmHeight, 6);
+    DeleteObject(ptrCut);
+    DeleteObject(ptrSource);
 }
 
 TEST(ScaleBitmapTest, ShrinkKeepsOrientation)
