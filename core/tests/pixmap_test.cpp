@@ -354,6 +354,25 @@ TEST(PixmapTest, MissingFileChangesNothing)
     EXPECT_FALSE(objPixmap.IsValid());
 }
 
+// A directory opens for reading on Linux, so the load dropped the picture
+// before its read failed.
+TEST(PixmapTest, LoadingADirectoryKeepsThePicture)
+{
+    kvtest::TempDir objDir;
+    KvPixmap objPixmap;
+    LoadBlock(objPixmap, MakeBmp(kvcoretest::Golden3x2()));
+    ASSERT_TRUE(objPixmap.IsValid());
+    for (const std::string& strPath : {objDir.path(), objDir.path() + "/", std::string("/")}) {
+        objPixmap.Load(strPath);
+        EXPECT_TRUE(objPixmap.IsValid()) << strPath;
+        EXPECT_EQ(objPixmap.GetPixel(0, 1), kRed) << strPath;
+    }
+    // A readable file that holds no image still empties it.
+    ASSERT_TRUE(kvcoretest::WriteFile(objDir.file("empty.bmp"), {}));
+    objPixmap.Load(objDir.file("empty.bmp"));
+    EXPECT_FALSE(objPixmap.IsValid());
+}
+
 TEST(PixmapTest, FlipsAndPixelAccess)
 {
     KvPixmap objPixmap;
