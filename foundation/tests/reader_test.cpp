@@ -318,9 +318,11 @@ TEST(ReaderScanners, RememberedSearchesMatchPlainSearches)
         std::string strText(objRandom() % 200, ' ');
         for (char& chrByte : strText)
             chrByte = strAlphabet[objRandom() % strAlphabet.size()];
-        SearchMemo objQuotes([](char chrByte) { return chrByte == '"' || chrByte == '\''; });
-        SearchMemo objWhiteSpace([](char chrByte) { return static_cast<unsigned char>(chrByte) <= 32; });
-        SearchMemo objEquals([](char chrByte) { return chrByte == '='; });
+        auto fnQuote = [](char chrByte) { return chrByte == '"' || chrByte == '\''; };
+        auto fnWhiteSpace = [](char chrByte) { return static_cast<unsigned char>(chrByte) <= 32; };
+        SearchMemo objQuotes(SearchTest<decltype(fnQuote)>{fnQuote});
+        SearchMemo objWhiteSpace(SearchTest<decltype(fnWhiteSpace)>{fnWhiteSpace});
+        SearchMemo objEquals(SearchByte{'='});
         for (int i = 0; i < 200; ++i) {
             const unsigned int uintFrom = static_cast<unsigned int>(objRandom() % (strText.size() + 2));
             const long lngFrom = static_cast<long>(uintFrom);
@@ -333,34 +335,42 @@ TEST(ReaderScanners, RememberedSearchesMatchPlainSearches)
 }
 
 // A tag without '=' (or without a quote after its '=') searched the whole
-// rest of the text again, so many such tags took quadratic time.
+// rest of the text again, so many such tags took quadratic time: here each
+// would scan the 32 MB after the root once more.
 TEST(ReaderMalformed, TagsWithoutSeparatorsReadInLinearTime)
 {
-    const std::pair<const char*, const char*> arrShapes[] = {{"<a b></a>", "no '='"}, {"<a b=></a>", "no quote"},
-                                                            {"<a b= ></a>", "no quote after white space"}};
-    for (const auto& [szTag, szShape] : arrShapes) {
+    const struct {
+        const char* szTag;
+        const char* szInstruction;
+        const char* szShape;
+    } arrShapes[] = {{"<a b></a>", "<?p b ?>", "no '='"},
+                     {"<a b=></a>", "<?p b= ?>", "no quote"},
+                     {"<a b = ></a>", "<?p b = ?>", "no quote after white space"}};
+    const std::string strTrailing(32 << 20, 'x');
+    for (const auto& objShape : arrShapes) {
         kvtest::RunWithWatchdog(
-            [szTag = szTag, szShape = szShape] {
-                constexpr int intTags = 400000;
+            [&] {
+                constexpr int intTags = 40000;
                 std::string strText = "<r>";
                 for (int i = 0; i < intTags; ++i)
-                    strText += szTag;
-                strText += "</r>";
+                    strText += objShape.szTag;
+                strText += "</r>" + strTrailing;
                 KelElement objXml;
-                EXPECT_EQ(ReadXml(objXml, strText), 1) << szShape;
-                ASSERT_EQ(objXml.CountSubElements(), intTags) << szShape;
+                EXPECT_EQ(ReadXml(objXml, strText), 1) << objShape.szShape;
+                ASSERT_EQ(objXml.CountSubElements(), intTags) << objShape.szShape;
                 for (unsigned int i : {0u, 1u, static_cast<unsigned int>(intTags - 1)}) {
-                    EXPECT_EQ(objXml.GetSubElement(i)->Get_strName(), "a") << szShape;
-                    EXPECT_EQ(objXml.GetSubElement(i)->CountAttributes(), 0) << szShape;
+                    EXPECT_EQ(objXml.GetSubElement(i)->Get_strName(), "a") << objShape.szShape;
+                    EXPECT_EQ(objXml.GetSubElement(i)->CountAttributes(), 0) << objShape.szShape;
                 }
-                // The instructions' attributes are read by both readers.
+                // Instructions' attributes are read by both readers.
                 std::string strInstructions = "<r>";
                 for (int i = 0; i < intTags; ++i)
-                    strInstructions += std::string("<?p") + (szTag + 2);
-                strInstructions += "</r>";
+                    strInstructions += objShape.szInstruction;
+                strInstructions += "</r>" + strTrailing;
                 KelElement objXdl;
-                ReadXdl(objXdl, strInstructions);
-                EXPECT_EQ(objXdl.Get_strName(), "r") << szShape;
+                EXPECT_EQ(ReadXdl(objXdl, strInstructions), 1) << objShape.szShape;
+                ASSERT_EQ(objXdl.CountProcesses(), intTags) << objShape.szShape;
+                EXPECT_EQ(objXdl.GetProcess(0u)->CountAttributes(), 0) << objShape.szShape;
             },
             std::chrono::seconds(15));
     }

@@ -66,12 +66,19 @@ bool IsNameChar(char chrByte)
 
 } // namespace
 
-TreeTextReader::TreeTextReader(KelProcess*& ptrProcess, int& intDepth, bool blnElementAttributes)
-    : m_ptrProcess(ptrProcess), m_intDepth(intDepth), m_blnElementAttributes(blnElementAttributes),
-      m_objTagEnds([](char chrByte) { return chrByte == '>'; }),
-      m_objEquals([](char chrByte) { return chrByte == '='; }), m_objWhiteSpace(IsWhiteSpace), m_objQuotes(IsQuote),
-      m_objNameChars(IsNameChar)
+inline bool TreeTextReader::WhiteSpaceTest::operator()(char chrByte) const
 {
+    return IsWhiteSpace(chrByte);
+}
+
+inline bool TreeTextReader::QuoteTest::operator()(char chrByte) const
+{
+    return IsQuote(chrByte);
+}
+
+inline bool TreeTextReader::NameCharTest::operator()(char chrByte) const
+{
+    return IsNameChar(chrByte);
 }
 
 // Collects every name = "value" pair of a tag first and adds them only when

@@ -20,7 +20,10 @@ public:
     // Deeper elements fail, so malformed text cannot exhaust the stack.
     static constexpr int s_intMaxDepth = 256;
 
-    TreeTextReader(KelProcess*& ptrProcess, int& intDepth, bool blnElementAttributes);
+    TreeTextReader(KelProcess*& ptrProcess, int& intDepth, bool blnElementAttributes)
+        : m_ptrProcess(ptrProcess), m_intDepth(intDepth), m_blnElementAttributes(blnElementAttributes)
+    {
+    }
 
     // The whole stream as text: -1 for a failed stream (after the message on
     // standard output) or a failed read, 0 for no text, else 1.
@@ -79,11 +82,22 @@ private:
     KelProcess*& m_ptrProcess;
     int& m_intDepth;
     bool m_blnElementAttributes;
-    SearchMemo m_objTagEnds;
-    SearchMemo m_objEquals;
-    SearchMemo m_objWhiteSpace;
-    SearchMemo m_objQuotes;
-    SearchMemo m_objNameChars;
+    // The byte tests of the remembered searches.
+    struct WhiteSpaceTest {
+        bool operator()(char chrByte) const;
+    };
+    struct QuoteTest {
+        bool operator()(char chrByte) const;
+    };
+    struct NameCharTest {
+        bool operator()(char chrByte) const;
+    };
+
+    SearchMemo<SearchByte> m_objTagEnds{SearchByte{'>'}};
+    SearchMemo<SearchByte> m_objEquals{SearchByte{'='}};
+    SearchMemo<SearchTest<WhiteSpaceTest>> m_objWhiteSpace{SearchTest<WhiteSpaceTest>{}};
+    SearchMemo<SearchTest<QuoteTest>> m_objQuotes{SearchTest<QuoteTest>{}};
+    SearchMemo<SearchTest<NameCharTest>> m_objNameChars{SearchTest<NameCharTest>{}};
 };
 
 } // namespace KEL
