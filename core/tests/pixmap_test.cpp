@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -368,7 +369,7 @@ TEST(PixmapTest, LoadingADirectoryKeepsThePicture)
         EXPECT_EQ(objPixmap.GetPixel(0, 1), kRed) << strPath;
     }
     // A readable file that holds no image still empties it.
-    ASSERT_TRUE(kvcoretest::WriteFile(objDir.file("empty.bmp"), {}));
+    std::ofstream(objDir.file("empty.bmp")).close();
     objPixmap.Load(objDir.file("empty.bmp"));
     EXPECT_FALSE(objPixmap.IsValid());
 }
