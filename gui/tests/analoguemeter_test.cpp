@@ -408,6 +408,7 @@ TEST_F(KnobFixture, TheDirectionFromTheCentreChoosesTheValueWhereverTheKnobSits)
         for (const Case& objCase : arrCases)
             EXPECT_EQ(DragTo(objCase.dblX, objCase.dblY), objCase.intValue)
                 << "at (" << objCase.dblX << ", " << objCase.dblY << ") origin " << m_lngX;
+        m_ptrPanel->DeleteAllSubWidgets();
         m_objWindow.DeleteAllSubWidgets();
         m_ptrPanel = nullptr;
     }
