@@ -28,6 +28,7 @@ ROWS = [
     ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
     ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
     ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
+    ("TextPaste", "paste 1 MB into the editor vs Pango layout", "time", 2.0),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
