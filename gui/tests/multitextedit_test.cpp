@@ -338,6 +338,24 @@ TEST_F(EditFixture, KeysEditAtTheCaretAndSelectionsGoFromTheirSmallerBound)
     }
 }
 
+TEST_F(EditFixture, AShorterTextSetByTheProgramLeavesNoPositionBeyondIt)
+{
+    PutOnClipboard(m_hwnd, "xy");
+    Press(5, 5);
+    Release(5, 5);
+    Type("abcdef");
+    m_ptrEdit->SetTextString("ab");
+    EXPECT_EQ(m_ptrEdit->Lines(), (Ranges{{0, 1}}));
+    const std::vector<std::pair<int, int>> arrKeys{{13, 0}, {8, 0}, {46, 0}, {'X', 4}, {'V', 4}};
+    std::vector<std::string> arrTexts;
+    for (const auto& [intKey, intModifiers] : arrKeys) {
+        Key(intKey, intModifiers);
+        arrTexts.push_back(m_ptrEdit->GetTextString());
+        EXPECT_LE(m_ptrEdit->Pos(), static_cast<long>(m_ptrEdit->GetTextString().size()));
+    }
+    EXPECT_EQ(arrTexts, (std::vector<std::string>{"ab\n", "ab", "ab", "ab", "abxy"}));
+}
+
 namespace {
 
 // Sees, when Esc reports, whether the focus and the caret have gone.
@@ -568,6 +586,13 @@ TEST_F(EditFixture, AClipboardThatFailsChangesNothing)
 
 namespace {
 
+// The editor as the dialog paints it, with its line count readable.
+class LinesEdit : public KvMultiTextEdit {
+public:
+    using KvMultiTextEdit::KvMultiTextEdit;
+    unsigned int LineCount() { return m_arrLines.size(); }
+};
+
 class CountFinished : public KEL::KelHasSlots {
 public:
     void Finished() { ++m_intCount; }
@@ -581,7 +606,7 @@ TEST(MultiTextEditWindowTest, TypingIntoADialogThroughWindowMessages)
     kvtest::RunWithWatchdog([] {
         CountFinished objProbe;
         KvDialog objDialog;
-        auto* ptrEdit = new KvMultiTextEdit(&objDialog);
+        auto* ptrEdit = new LinesEdit(&objDialog);
         ptrEdit->Set_objFrame(KvRectI(20, 270, 20, 170));
         ptrEdit->m_sigEditingFinished.SlotConnect(&objProbe, &CountFinished::Finished);
         objDialog.AddSubWidget(ptrEdit);
@@ -601,6 +626,7 @@ TEST(MultiTextEditWindowTest, TypingIntoADialogThroughWindowMessages)
         }
         ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
         EXPECT_EQ(ptrEdit->GetTextString(), "ab\nc");
+        EXPECT_EQ(ptrEdit->LineCount(), 2u);
         EXPECT_EQ(objProbe.m_intCount.load(), 1);
         EXPECT_EQ(kvp::testing::WindowThreadCaret(hwnd).hwnd, nullptr);
         kvp::testing::ResetInput();
