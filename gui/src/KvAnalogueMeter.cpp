@@ -122,11 +122,15 @@ void KvAnalogueMeter::DrawTick(KvCore::KvPainter* ptrPainter, float sngDrawDeg, 
 
 void KvAnalogueMeter::DrawDigital(KvCore::KvPainter* ptrPainter)
 {
+    if (!ptrPainter)
+        return;
     PaintReadout(ptrPainter, m_ptCenter, m_intRadius, m_sngCurrValue);
 }
 
 void KvAnalogueMeter::DrawNeedle(KvCore::KvPainter* ptrPainter)
 {
+    if (!ptrPainter)
+        return;
     PaintNeedle(ptrPainter, m_ptCenter, m_intRadius, m_objFrame.Width(), ModelToDrawDeg(ModelDegOf(m_sngCurrValue)),
                 m_objNeedleColor);
 }

@@ -104,7 +104,7 @@ void KvMultiTextEdit::MakeWinFont()
     const int intAverage = m_objWinFont.m_objMetrics.tmAveCharWidth;
     for (int i = 0; i < 256; ++i) {
         const char chrByte = static_cast<char>(i);
-        if (i == 9) {
+        if (i == '\t') {
             m_arrByteWidths[i] = m_intTabSize * intAverage;
         } else if (i < 32) {
             m_arrByteWidths[i] = intAverage;
@@ -127,16 +127,11 @@ void KvMultiTextEdit::ConvKvFontToWinFont()
     m_intCharWidth = m_objWinFont.m_objMetrics.tmAveCharWidth;
 }
 
-int KvMultiTextEdit::CalcTabWidth() const
-{
-    return m_intTabSize * m_intCharWidth;
-}
-
 int KvMultiTextEdit::CalcStringWidth(const char* ptrText, int intCount) const
 {
     int intWidth = 0;
     for (int i = 0; i < intCount; ++i)
-        intWidth += ptrText[i] == '\t' ? CalcTabWidth() : m_arrByteWidths[static_cast<unsigned char>(ptrText[i])];
+        intWidth += m_arrByteWidths[static_cast<unsigned char>(ptrText[i])];
     return intWidth;
 }
 

@@ -92,8 +92,8 @@ private:
     // A GDI font of the widget font, its metrics and byte widths.
     void MakeWinFont();
     void DeleteWinFont();
+    // A tab is three average characters; other control bytes one.
     int CalcStringWidth(const char* ptrText, int intCount) const;
-    int CalcTabWidth() const;
     int CalcStringHeight(HDC ptrDC) const;
     void RepaginateText();
     unsigned long RepositionCaret();
