@@ -39,6 +39,7 @@
 #include "kvcore/KvOpenModeFlag.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterGDI.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 #include "kvcore/KvPenJoinStyle.h"
 #include "kvcore/KvPenStyle.h"

@@ -25,8 +25,11 @@ class XDriver {
 
   bool Connected() const { return m_display != nullptr; }
 
-  // Starts the program (argv[0] is its path) with the environment of this process; -1 on failure.
-  pid_t Launch(const std::vector<std::string>& argv);
+  // Starts the program (argv[0] is its path) with the environment of this
+  // process, in the working directory given (this process's when empty), its
+  // standard error appended to the file given (inherited when empty); -1 on failure.
+  pid_t Launch(const std::vector<std::string>& argv, const std::string& dir = "",
+               const std::string& stderrPath = "");
   // Waits for a viewable top-level window of the process (by _NET_WM_PID), the
   // topmost when it has several; 0 on time-out.
   unsigned long FindWindow(pid_t pid, int timeoutMs = 10000);
