@@ -76,6 +76,7 @@ KvHitRecord RayIntersectAABB(KvPoint3DF& objOrigin, KvPoint3DF& objDirection, Kv
     const double arrMin[3] = {objBox.m_dblXMin, objBox.m_dblYMin, objBox.m_dblZMin};
     const double arrMax[3] = {objBox.m_dblXMax, objBox.m_dblYMax, objBox.m_dblZMax};
     double t = 0;
+    int intEntryAxis = -1;
     for (int i = 0; i < 3; ++i) {
         const double dblDir = objDirection[i];
         if (std::fabs(dblDir) <= RAY_AXIS_EPSILON)
@@ -84,10 +85,19 @@ KvHitRecord RayIntersectAABB(KvPoint3DF& objOrigin, KvPoint3DF& objDirection, Kv
         double t2 = (arrMax[i] - objOrigin[i]) / dblDir;
         if (t1 > t2)
             std::swap(t1, t2);
-        if (t1 > 0 && t1 > t)
+        if (t1 > 0 && t1 > t) {
             t = t1;
+            intEntryAxis = i;
+        }
     }
-    objHit.m_blnHit = Inside(objOrigin + objDirection * t, objBox);
+    KvPoint3DF objEntry = objOrigin + objDirection * t;
+    // The entry point lies on its face by construction; rounding must not
+    // put it a hair outside and turn a hit into a miss.
+    if (intEntryAxis >= 0) {
+        const double dblFace = objDirection[intEntryAxis] > 0 ? arrMin[intEntryAxis] : arrMax[intEntryAxis];
+        (intEntryAxis == 0 ? objEntry.x : intEntryAxis == 1 ? objEntry.y : objEntry.z) = dblFace;
+    }
+    objHit.m_blnHit = Inside(objEntry, objBox);
     objHit.m_dblDistance = t;
     return objHit;
 }

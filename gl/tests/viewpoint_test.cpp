@@ -182,6 +182,15 @@ TEST(Viewpoint, RayAgainstUnitBox)
         EXPECT_EQ(objHit.m_blnHit, objRay.blnHit) << objRay.strWhat;
         EXPECT_NEAR(objHit.m_dblDistance, objRay.dblDistance, 1e-12) << objRay.strWhat;
     }
+
+    // -1 + 1.4 rounds to just below 0.4: the entry face still counts.
+    KvPoint3DF objOrigin(0, 0, -1);
+    KvPoint3DF objDirection(0, 0, 1);
+    KvAABox objThin(-0.1, 0.1, -0.1, 0.1, 0.4, 0.6);
+    ASSERT_LT(objOrigin.z + 1.4 * objDirection.z, 0.4);
+    KvHitRecord objHit = RayIntersectAABB(objOrigin, objDirection, objThin);
+    EXPECT_TRUE(objHit.m_blnHit);
+    EXPECT_NEAR(objHit.m_dblDistance, 1.4, 1e-12);
 }
 
 TEST(Viewpoint, LookAtMatrixRows)
