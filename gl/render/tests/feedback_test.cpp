@@ -1,5 +1,5 @@
-// The grid's lines as GL emits them, caught in feedback mode on a context
-// of a headless window: counts, extents, planes and colour.
+// The grid's lines and the box's faces and edges as GL emits them, caught
+// in feedback mode on a context of a headless window.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GlWindow.h"
+#include "kvgl/GM_AABox.h"
 #include "kvgl/GM_Grid.h"
 #include "kvplatform/win32.h"
 // after the layer's headers
@@ -23,7 +24,7 @@ struct FeedbackLine {
     float arrColor[4];
 };
 
-class GridFeedback : public kvgltest::GlWindow {
+class PrimitiveFeedback : public kvgltest::GlWindow {
 protected:
     // A context current on the window with an identity modelview and a
     // projection that shows the cube [-20, 20]^3 whole; false without EGL.
@@ -59,11 +60,27 @@ protected:
     // cube (x, y, z in [-20, 20]).
     std::vector<FeedbackLine> Draw(GM_Grid& objGrid)
     {
+        return Lines([&] { objGrid.RenderModelItem(KvViewpoint(), ShadedWithCurves); });
+    }
+
+    // The feedback values of one drawing.
+    template <class F>
+    std::vector<GLfloat> Feedback(F&& fnDraw)
+    {
         std::vector<GLfloat> arrBuffer(1 << 16);
         glFeedbackBuffer(static_cast<GLsizei>(arrBuffer.size()), GL_3D_COLOR, arrBuffer.data());
         glRenderMode(GL_FEEDBACK);
-        objGrid.RenderModelItem(KvViewpoint(), ShadedWithCurves);
+        fnDraw();
         const GLint intValues = glRenderMode(GL_RENDER);
+        arrBuffer.resize(intValues > 0 ? static_cast<size_t>(intValues) : 0);
+        return arrBuffer;
+    }
+
+    template <class F>
+    std::vector<FeedbackLine> Lines(F&& fnDraw)
+    {
+        const std::vector<GLfloat> arrBuffer = Feedback(fnDraw);
+        const GLint intValues = static_cast<GLint>(arrBuffer.size());
         std::vector<FeedbackLine> arrLines;
         // Each vertex: x, y, z and RGBA.
         auto fnVertex = [](const GLfloat* p, float* arrOut, float* arrColor) {
@@ -111,7 +128,7 @@ protected:
 
 } // namespace
 
-TEST_F(GridFeedback, DefaultGridIs44LinesInItsColour)
+TEST_F(PrimitiveFeedback, DefaultGridIs44LinesInItsColour)
 {
     CURRENT_OR_SKIP();
     GM_Grid objGrid;
@@ -128,7 +145,7 @@ TEST_F(GridFeedback, DefaultGridIs44LinesInItsColour)
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 }
 
-TEST_F(GridFeedback, SpacingDecidesTheOutermostLines)
+TEST_F(PrimitiveFeedback, SpacingDecidesTheOutermostLines)
 {
     CURRENT_OR_SKIP();
     struct Case {
@@ -155,7 +172,7 @@ TEST_F(GridFeedback, SpacingDecidesTheOutermostLines)
     }
 }
 
-TEST_F(GridFeedback, PlanesPutTheLinesInTheirAxes)
+TEST_F(PrimitiveFeedback, PlanesPutTheLinesInTheirAxes)
 {
     CURRENT_OR_SKIP();
     struct Case {
@@ -184,4 +201,51 @@ TEST_F(GridFeedback, PlanesPutTheLinesInTheirAxes)
         EXPECT_NEAR(std::fabs(arrLines[i].arrFrom[1]), 10, 0.05);
         EXPECT_NEAR(arrLines[i].arrFrom[1], -arrLines[i].arrTo[1], 0.05);
     }
+}
+
+// Tokens of one box pass: polygons with their vertex counts, lines, and
+// how many lines start a strip (do not go on from the previous line's end).
+// Mesa's feedback hands each quad back as two triangles.
+TEST_F(PrimitiveFeedback, BoxDrawsSixQuadsAndSixThreeSegmentStrips)
+{
+    CURRENT_OR_SKIP();
+    glDisable(GL_CULL_FACE);
+    GM_AABox objBox(-2, 2, -3, 3, -1, 1);
+    struct Tokens {
+        std::vector<int> arrPolygons;
+        int intLines = 0;
+        int intStrips = 0;
+    };
+    auto fnTokens = [&](KvRenderMode objMode) {
+        const std::vector<GLfloat> arrBuffer = Feedback([&] { objBox.RenderItem(KvViewpoint(), objMode); });
+        Tokens objTokens;
+        std::vector<GLfloat> arrLastEnd;
+        for (size_t i = 0; i < arrBuffer.size();) {
+            const GLfloat fltToken = arrBuffer[i];
+            if (fltToken == GL_POLYGON_TOKEN) {
+                const int intCount = static_cast<int>(arrBuffer[i + 1]);
+                objTokens.arrPolygons.push_back(intCount);
+                i += 2 + 7 * static_cast<size_t>(intCount);
+            } else if (fltToken == GL_LINE_TOKEN || fltToken == GL_LINE_RESET_TOKEN) {
+                const std::vector<GLfloat> arrFrom(&arrBuffer[i + 1], &arrBuffer[i + 4]);
+                objTokens.intStrips += arrFrom != arrLastEnd;
+                arrLastEnd.assign(&arrBuffer[i + 8], &arrBuffer[i + 11]);
+                ++objTokens.intLines;
+                i += 15;
+            } else {
+                ADD_FAILURE() << "unexpected token " << fltToken;
+                break;
+            }
+        }
+        return objTokens;
+    };
+    const Tokens objSurfaces = fnTokens(Shaded);
+    EXPECT_EQ(objSurfaces.arrPolygons, std::vector<int>(12, 3));
+    EXPECT_EQ(objSurfaces.intLines, 0);
+    const Tokens objEdges = fnTokens(CurvesOnly);
+    EXPECT_TRUE(objEdges.arrPolygons.empty());
+    EXPECT_EQ(objEdges.intLines, 18);
+    EXPECT_EQ(objEdges.intStrips, 6);
+    // Both passes leave lighting on.
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 }
