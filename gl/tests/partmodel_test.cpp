@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "TestItems.h"
@@ -15,6 +16,9 @@ using KV::KvCore::KvAABox;
 using KV::KvCore::KvPoint3DF;
 using namespace KV::KvOpenGL;
 using kvgltest::BoxItem;
+
+// Items have one owner.
+static_assert(!std::is_copy_constructible_v<KvPartModel> && !std::is_copy_assignable_v<KvPartModel>);
 
 namespace {
 

@@ -1,7 +1,9 @@
 #pragma once
 // Every public header of kvgl.
 
+#include "kvgl/GM_AABox.h"
 #include "kvgl/GM_Grid.h"
+#include "kvgl/GM_Point3D.h"
 #include "kvgl/KvCadLayer.h"
 #include "kvgl/KvCadObject.h"
 #include "kvgl/KvHitRecord.h"
@@ -15,3 +17,4 @@
 #include "kvgl/KvRenderMode.h"
 #include "kvgl/KvSelItemMenu.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/KvViewport.h"
