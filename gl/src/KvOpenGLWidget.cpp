@@ -33,11 +33,10 @@ KvOpenGLWidget::KvOpenGLWidget(KvCore::KvObject* ptrParent, HWND winParent)
       m_ptrHDC(GetDC(winParent)), m_lngStartTick(0), m_lngRenderTime(0), m_blnFramePending(true)
 {
     m_strType = "KvOpenGLWidget";
-    // Without the window's pixel format yet this fails, and the first
-    // paint makes the context. Either way the painting thread must be able
-    // to make it current, so nothing stays current here.
-    SetParentGL(nullptr);
-    wglMakeCurrent(nullptr, nullptr);
+    // Made, not made current: the painting thread must be able to make it
+    // current. Without the window's pixel format yet this fails, and the
+    // first paint makes the context.
+    EnsureContext();
 }
 
 KvOpenGLWidget::KvOpenGLWidget(const KvOpenGLWidget& objSrc)
@@ -211,8 +210,10 @@ void KvOpenGLWidget::CopyFrameToPainter(KvPainter* ptrPainter)
 {
     HDC ptrTarget = ptrPainter->GetCurrHDC();
     HBITMAP ptrTargetBitmap = ptrPainter->GetCurrBitmap();
-    const long lngWidth = m_objFrame.Width();
-    const long lngHeight = m_objFrame.Height();
+    // One reading of the frame, however another thread reframes meanwhile.
+    const KvRectI objFrame = m_objFrame;
+    const long lngWidth = objFrame.Width();
+    const long lngHeight = objFrame.Height();
     if (!ptrTarget || lngWidth <= 0 || lngHeight <= 0 ||
         static_cast<uint64_t>(lngWidth) * static_cast<uint64_t>(lngHeight) * 4 > MAX_FRAME_BYTES)
         return;
@@ -230,8 +231,8 @@ void KvOpenGLWidget::CopyFrameToPainter(KvPainter* ptrPainter)
     HBITMAP ptrDIB = CreateDIBSection(nullptr, &objInfo, DIB_RGB_COLORS, &ptrBits, nullptr, 0);
     // A frame the bitmap cannot hold is not copied.
     if (ptrMemHDC && ptrDIB && ptrBits) {
-        const int intX = static_cast<int>(m_objFrame.xMin);
-        const int intY = static_cast<int>(m_objFrame.yMin);
+        const int intX = static_cast<int>(objFrame.xMin);
+        const int intY = static_cast<int>(objFrame.yMin);
         glReadPixels(intX, intY, static_cast<GLsizei>(lngWidth), static_cast<GLsizei>(lngHeight), GL_BGRA,
                      GL_UNSIGNED_BYTE, ptrBits);
         HGDIOBJ ptrOld = SelectObject(ptrMemHDC, ptrDIB);
