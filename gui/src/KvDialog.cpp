@@ -111,9 +111,13 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
         if (!ptrDialog)
             return 0;
         if (dynamic_cast<KvMainWindow*>(ptrDialog)) {
-            // Closing a main window ends the program.
+            // Closing a main window ends the program; from here on the
+            // program's own thread no longer leaves Execute. A second main
+            // window closed meanwhile leaves the ending to the first.
+            const bool blnFirst = KvApplication::StartShutdown();
             ptrDialog->Close();
-            KvDialog::EndProcessFrom(ptrDialog);
+            if (blnFirst)
+                KvDialog::EndProcessFrom(ptrDialog);
         } else if (ptrDialog->Get_blnModal())
             ptrDialog->Close();
         else

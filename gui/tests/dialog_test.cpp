@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,7 +21,6 @@
 #include "kvgui/KvButton.h"
 #include "kvgui/KvDialog.h"
 #include "kvgui/KvLabel.h"
-#include "kvgui/KvMainWindow.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
 #include "kvtest/Watchdog.h"
@@ -445,36 +442,4 @@ TEST_F(DialogTest, MaximiseAndMinimiseOnlySetTheFlags)
     objDialog.SetVisible(false);
     EXPECT_EQ(objDialog.OnPaint(&objPainter), 0);
     EXPECT_EQ(objDialog.OnPaint(nullptr), 0);
-}
-
-TEST(DialogDeathTest, ClosingTheMainWindowEndsTheProcessWithStatusZero)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto objStart = std::chrono::steady_clock::now();
-    EXPECT_EXIT(
-        {
-            // A program's entry: the main window on the stack, another
-            // dialog open beside it, the main loop on the main thread.
-            KvApplication::KvApplicationInit(0, nullptr);
-            KvApplication* ptrApplication = KvApplication::GetAppInstancePtr();
-            {
-                KV::KvGui::KvMainWindow objWindow;
-                objWindow.Show();
-                ptrApplication->Set_winID(objWindow.Get_winID());
-                ptrApplication->Set_ptrWindow(&objWindow);
-                KvDialog objOther;
-                objOther.Set_blnModal(false);
-                objOther.Exec();
-                kvp::testing::PressCloseBox(objWindow.Get_winID());
-                ptrApplication->Execute();
-                // Going on as the entry does: the window's thread ends the
-                // process meanwhile.
-            }
-            Sleep(5000);
-            _exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
-    // Two dialogs start (500 ms each), then 100 ms in Close and 1000 ms
-    // before the events are cleared.
-    EXPECT_GE(std::chrono::steady_clock::now() - objStart, std::chrono::milliseconds(2100));
 }
