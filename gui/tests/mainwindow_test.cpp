@@ -348,6 +348,12 @@ std::string ReadAll(const std::string& strPath)
 void ExpectCloseEndsTheProcess(const char* szShape, void (*fnRun)())
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer pauses a second at every end of a process; the
+    // child's end is timed without it.
+    const char* szOptions = std::getenv("TSAN_OPTIONS");
+    setenv("TSAN_OPTIONS", ((szOptions ? std::string(szOptions) + " " : "") + "atexit_sleep_ms=0").c_str(), 1);
+#endif
     const std::string strPath = CloseOutputPath(szShape, getpid());
     std::remove(strPath.c_str());
     EXPECT_EXIT(fnRun(), ::testing::ExitedWithCode(0), "");
