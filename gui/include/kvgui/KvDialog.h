@@ -42,15 +42,18 @@ namespace KvGui {
 //   GetEventManager()->PostWork(fn) queues it and returns; SendWork(fn)
 //   waits until it has run (use it only where the caller needs a result, and
 //   have it write that result through a reference). Capture arguments by
-//   value. The work runs in the order asked. It runs at once when asked on
-//   the dialog's own thread, and on the creating thread while it still
-//   builds. A dialog thread that waits (SendWork, a modal Exec) goes on
+//   value. The work runs in the order asked; what other threads ask before
+//   the dialog is built waits until it is. It runs at once when asked on the
+//   dialog's own thread, and on the creating thread while it still builds.
+//   Results: 1 done (queued, for PostWork), 0 empty work, -1 the work threw
+//   (SendWork). A dialog thread that waits (SendWork, a modal Exec) goes on
 //   running the work others hand to it, so two dialogs asking each other do
 //   not deadlock.
 //
 // - After the loop. When the loop ends, the work still queued runs on the
-//   dialog's thread before it leaves; work asked later runs at once on the
-//   caller's thread, one at a time. The loop calls the dialog's virtual
+//   dialog's thread before it leaves; work asked later, or of a dialog whose
+//   thread never ran, runs at once on the caller's thread, one at a time.
+//   Nothing handed over is lost. The loop calls the dialog's virtual
 //   operations, so a derived class whose loop uses its members calls EndLoop
 //   first in its own destructor, before it deletes its widgets. The
 //   destructor stops the loop and waits for the thread.
