@@ -24,6 +24,7 @@ ROWS = [
     ("Signal10", "emit to 10 slots vs std::function loop", "time", 3.0),
     ("Signal100", "emit to 100 slots vs std::function loop", "time", 3.0),
     ("PaintSheet", "painter 1000x600 sheet vs raw cairo", "time", 1.5),
+    ("GridPaint", "grid 21x21 cells 1000x600 vs raw cairo", "time", 2.0),
     ("CanvasCopy", "BitBlt 1000x600 vs memcpy", "time", 2.0),
     ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
     ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
