@@ -10,7 +10,9 @@
 namespace kvcharttest {
 
 struct ChartCall {
-    std::string strOp;  // "Line", "Text", "Point", "Polygon", "TriangleUp", "FillRect"
+    // "Line", "Text", "TextBox", "Point", "Polygon", "TriangleUp", "FillRect", "Frame", "StartCanvas",
+    // "EndCanvas"
+    std::string strOp;
     long x0 = 0;
     long y0 = 0;
     long x1 = 0;
@@ -58,6 +60,32 @@ public:
     {
         Add("FillRect", objRect.xMin, objRect.yMin, objRect.xMax, objRect.yMax);
     }
+
+    void KvDrawLine(KV::KvCore::KvLineF& objLine, bool) override
+    {
+        Add("Line", static_cast<long>(objLine.m_P0.x), static_cast<long>(objLine.m_P0.y),
+            static_cast<long>(objLine.m_P1.x), static_cast<long>(objLine.m_P1.y));
+    }
+    void KvDrawText(std::string strText, KV::KvCore::KvRectI& objRect, int intFlags, bool) override
+    {
+        ChartCall& objCall = Add("TextBox", objRect.xMin, objRect.yMin, objRect.xMax, objRect.yMax);
+        objCall.strText = strText;
+        objCall.intArg = intFlags;
+    }
+    void KvDrawFrame(KV::KvCore::KvRectI& objRect, bool) override
+    {
+        Add("Frame", objRect.xMin, objRect.yMin, objRect.xMax, objRect.yMax);
+    }
+    // The canvas rectangle, then the source and target positions.
+    void KvStartCanvas(KV::KvCore::KvCanvas& objCanvas) override
+    {
+        const KV::KvCore::KvRectI& objRect = objCanvas.m_objSourceRect;
+        Add("StartCanvas", objRect.xMin, objRect.yMin, objRect.xMax, objRect.yMax);
+        m_arrCanvases.push_back(objCanvas);
+    }
+    void KvEndCanvas() override { Add("EndCanvas", 0, 0, 0, 0); }
+
+    std::vector<KV::KvCore::KvCanvas> m_arrCanvases;
 
     std::vector<ChartCall> Calls(const std::string& strOp) const
     {
