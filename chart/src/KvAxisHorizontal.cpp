@@ -31,7 +31,7 @@ KvAxisHorizontal::~KvAxisHorizontal()
 bool KvAxisHorizontal::TickPixel(float sngModel, long& lngPixel)
 {
     float sngView = 0.0f;
-    m_ptrScale->ModelToViewPt(sngModel, sngView);
+    ModelToViewPt(sngModel, sngView);
     return KvTruncPixel(sngView, lngPixel);
 }
 

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "kelbase/KelElementVal.h"
+#include "kvchart/KvPlot2DBar.h"
+#include "kvchart/KvPlot2DColumn.h"
 #include "kvchart/KvPlot2DCurve.h"
+#include "kvchart/KvPlot2DGeneric.h"
+#include "kvchart/KvPlot2DPieChart.h"
 #include "kvchart/KvPlot2DScatter.h"
+#include "kvchart/KvPlotBar.h"
+#include "kvchart/KvPlotColumn.h"
 #include "kvchart/KvPlotCurve.h"
+#include "kvchart/KvPlotPie.h"
 #include "kvchart/KvPlotPointSet.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
@@ -116,15 +123,24 @@ int KvPlotCanvas::Load(KEL::KelElement* ptrElement, std::string strName)
     KvObject::Load(ptrElement, strName);
     // The owning chart's kind decides the item class, not the document.
     KvCore::KvObject* ptrParent = Get_ptrParent();
+    if (dynamic_cast<KvPlot2DBar*>(ptrParent))
+        return LoadBarItems(ptrElement, strName);
+    if (dynamic_cast<KvPlot2DColumn*>(ptrParent))
+        return LoadColumnItems(ptrElement, strName);
     if (dynamic_cast<KvPlot2DCurve*>(ptrParent))
         return LoadCurveItems(ptrElement, strName);
+    if (dynamic_cast<KvPlot2DPieChart*>(ptrParent))
+        return LoadPieItems(ptrElement, strName);
     if (dynamic_cast<KvPlot2DScatter*>(ptrParent))
         return LoadScatterItems(ptrElement, strName);
+    // A generic chart holds items of several kinds: each element names its own.
+    if (dynamic_cast<KvPlot2DGeneric*>(ptrParent))
+        return LoadNamedItems(ptrElement);
     return 1;
 }
 
-template <class I>
-int KvPlotCanvas::LoadItemsOf(KEL::KelElement* ptrElement)
+template <class F>
+int KvPlotCanvas::LoadItemsWith(KEL::KelElement* ptrElement, F&& fnMake)
 {
     if (!ptrElement)
         return 0;
@@ -135,10 +151,15 @@ int KvPlotCanvas::LoadItemsOf(KEL::KelElement* ptrElement)
         int intResult = 1;
         const long lngCount = ptrItems->CountSubElements();
         for (long i = 0; i < lngCount; ++i) {
-            const std::string strItem = ptrItems->GetSubElement(static_cast<unsigned int>(i))->Get_strName();
+            KEL::KelElement* ptrItemElement = ptrItems->GetSubElement(static_cast<unsigned int>(i));
+            const std::string strItem = ptrItemElement->Get_strName();
             if (strItem.find("IT_") == std::string::npos)
                 continue;
-            I* ptrItem = new I(this);
+            KvPlotItem* ptrItem = fnMake(ptrItemElement);
+            if (!ptrItem) {
+                intResult = 0;
+                continue;
+            }
             if (KEL::GetElementVal(ptrItems, strItem, ptrItem) != 1)
                 intResult = 0;
             m_arrItems.push_back(ptrItem);
@@ -147,6 +168,48 @@ int KvPlotCanvas::LoadItemsOf(KEL::KelElement* ptrElement)
     } catch (...) {
         return -1;
     }
+}
+
+template <class I>
+int KvPlotCanvas::LoadItemsOf(KEL::KelElement* ptrElement)
+{
+    return LoadItemsWith(ptrElement, [this](KEL::KelElement*) -> KvPlotItem* { return new I(this); });
+}
+
+int KvPlotCanvas::LoadNamedItems(KEL::KelElement* ptrElement)
+{
+    // The name is read from the item's "m_strType" sub-element, which XDL
+    // text keeps (it drops the type attribute); unknown kinds are skipped.
+    return LoadItemsWith(ptrElement, [this](KEL::KelElement* ptrItemElement) -> KvPlotItem* {
+        std::string strType;
+        KEL::GetElementVal(ptrItemElement, "m_strType", strType);
+        if (strType == "KvPlotBar")
+            return new KvPlotBar(this);
+        if (strType == "KvPlotColumn")
+            return new KvPlotColumn(this);
+        if (strType == "KvPlotCurve")
+            return new KvPlotCurve(this);
+        if (strType == "KvPlotPie")
+            return new KvPlotPie(this);
+        if (strType == "KvPlotPointSet")
+            return new KvPlotPointSet(this);
+        return nullptr;
+    });
+}
+
+int KvPlotCanvas::LoadBarItems(KEL::KelElement* ptrElement, std::string)
+{
+    return LoadItemsOf<KvPlotBar>(ptrElement);
+}
+
+int KvPlotCanvas::LoadColumnItems(KEL::KelElement* ptrElement, std::string)
+{
+    return LoadItemsOf<KvPlotColumn>(ptrElement);
+}
+
+int KvPlotCanvas::LoadPieItems(KEL::KelElement* ptrElement, std::string)
+{
+    return LoadItemsOf<KvPlotPie>(ptrElement);
 }
 
 int KvPlotCanvas::LoadCurveItems(KEL::KelElement* ptrElement, std::string)

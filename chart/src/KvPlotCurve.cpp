@@ -52,7 +52,7 @@ KvCore::KvRectI& KvPlotCurve::BoundingModelRect()
 
 KvCore::KvRectI& KvPlotCurve::BoundingCanvasRect()
 {
-    return Common::BoundingCanvasRect(*this);
+    return AxisCanvasBounds(*this);
 }
 
 int KvPlotCurve::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)

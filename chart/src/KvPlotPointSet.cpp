@@ -52,7 +52,7 @@ KvCore::KvRectI& KvPlotPointSet::BoundingModelRect()
 
 KvCore::KvRectI& KvPlotPointSet::BoundingCanvasRect()
 {
-    return Common::BoundingCanvasRect(*this);
+    return AxisCanvasBounds(*this);
 }
 
 int KvPlotPointSet::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)

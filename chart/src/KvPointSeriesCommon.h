@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cmath>
 #include <limits>
 #include <string>
 
+#include "KvItemBounds.h"
 #include "KvPixel.h"
 #include "kelbase/KelElementVal.h"
 #include "kvchart/KvAxisHorizontal.h"
@@ -99,27 +99,10 @@ public:
         bool blnHasX = false;
         bool blnHasY = false;
         for (const KvCore::KvPoint3DF& objPoint : objSeries.m_arrObjPoints.m_vecItems) {
-            Widen(objPoint.x, objRect.xMin, objRect.xMax, blnHasX);
-            Widen(objPoint.y, objRect.yMin, objRect.yMax, blnHasY);
+            WidenBounds(objPoint.x, objRect.xMin, objRect.xMax, blnHasX);
+            WidenBounds(objPoint.y, objRect.yMin, objRect.yMax, blnHasY);
         }
         return objRect;
-    }
-
-    static KvCore::KvRectI& BoundingCanvasRect(S& objSeries)
-    {
-        KvCore::KvRectI& objCanvas = objSeries.m_objCanvasRect;
-        objCanvas.Zero();
-        if (!objSeries.m_ptrXAxis || !objSeries.m_ptrYAxis)
-            return objCanvas;
-        KvCore::KvRectI objModel = objSeries.BoundingModelRect();
-        objSeries.m_ptrXAxis->ModelToViewPt(objModel.xMin, objCanvas.xMin);
-        objSeries.m_ptrXAxis->ModelToViewPt(objModel.xMax, objCanvas.xMax);
-        objSeries.m_ptrYAxis->ModelToViewPt(objModel.yMin, objCanvas.yMin);
-        objSeries.m_ptrYAxis->ModelToViewPt(objModel.yMax, objCanvas.yMax);
-        for (long* ptrEdge : {&objCanvas.xMin, &objCanvas.xMax, &objCanvas.yMin, &objCanvas.yMax})
-            if (*ptrEdge < 0)
-                *ptrEdge = 0;
-        return objCanvas;
     }
 
     static int Save(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName, bool blnRecursive)
@@ -135,23 +118,6 @@ public:
         return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints));
     }
 
-private:
-    static void Widen(double dblValue, long& lngMin, long& lngMax, bool& blnHas)
-    {
-        long lngValue = 0;
-        if (!KvTruncPixel(dblValue, lngValue))
-            return;
-        if (!blnHas) {
-            lngMin = lngValue;
-            lngMax = lngValue;
-            blnHas = true;
-            return;
-        }
-        if (dblValue < static_cast<double>(lngMin))
-            lngMin = lngValue;
-        if (dblValue > static_cast<double>(lngMax))
-            lngMax = lngValue;
-    }
 };
 
 } // namespace KvChart

@@ -11,13 +11,15 @@ namespace kvcharttest {
 
 struct ChartCall {
     // "Line", "Text", "TextBox", "Point", "Polygon", "TriangleUp", "FillRect", "Frame", "StartCanvas",
-    // "EndCanvas"
+    // "EndCanvas", "Pie", "ArcPie"
     std::string strOp;
     long x0 = 0;
     long y0 = 0;
     long x1 = 0;
     long y1 = 0;
-    int intArg = 0;  // point size, polygon corner count
+    int intArg = 0;  // point size, polygon corner count, outer radius
+    float sngStart = 0;  // pie angles
+    float sngSpan = 0;
     std::string strText;
     unsigned long ulngPen = 0;  // ToLongRGB of the pen
     unsigned long ulngBrush = 0;
@@ -84,6 +86,22 @@ public:
         m_arrCanvases.push_back(objCanvas);
     }
     void KvEndCanvas() override { Add("EndCanvas", 0, 0, 0, 0); }
+    // Centre, then the inner radius in x1 (0 for a full slice).
+    void KvDrawPie(KV::KvCore::KvPoint3DI& objCentre, int intRadius, float sngStart, float sngSpan, bool) override
+    {
+        ChartCall& objCall = Add("Pie", objCentre.x, objCentre.y, 0, 0);
+        objCall.intArg = intRadius;
+        objCall.sngStart = sngStart;
+        objCall.sngSpan = sngSpan;
+    }
+    void KvDrawArcPie(KV::KvCore::KvPoint3DI& objCentre, int intInner, int intOuter, float sngStart, float sngSpan,
+                      bool) override
+    {
+        ChartCall& objCall = Add("ArcPie", objCentre.x, objCentre.y, intInner, 0);
+        objCall.intArg = intOuter;
+        objCall.sngStart = sngStart;
+        objCall.sngSpan = sngSpan;
+    }
 
     std::vector<KV::KvCore::KvCanvas> m_arrCanvases;
 

@@ -45,7 +45,10 @@ public:
     int Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive) override;
     // Appends the saved items, of the class the owning chart's kind shows.
     int Load(KEL::KelElement* ptrElement, std::string strName) override;
+    int LoadBarItems(KEL::KelElement* ptrElement, std::string strName);
+    int LoadColumnItems(KEL::KelElement* ptrElement, std::string strName);
     int LoadCurveItems(KEL::KelElement* ptrElement, std::string strName);
+    int LoadPieItems(KEL::KelElement* ptrElement, std::string strName);
     int LoadScatterItems(KEL::KelElement* ptrElement, std::string strName);
 
     KvCore::KvRectI Get_objFrame() const { return m_objFrame; }
@@ -64,8 +67,13 @@ protected:
     KEL::Kel1DList<KvPlotItem*, KEL::KEL_BASE_PTR> m_arrItems;
 
 private:
+    // fnMake gives the item for one item element, or null to skip it.
+    template <class F>
+    int LoadItemsWith(KEL::KelElement* ptrElement, F&& fnMake);
     template <class I>
     int LoadItemsOf(KEL::KelElement* ptrElement);
+    // A generic chart's items, each of the class its element names.
+    int LoadNamedItems(KEL::KelElement* ptrElement);
 };
 
 } // namespace KvChart
