@@ -445,3 +445,20 @@ TEST(PlotArchive, AxesComeBackInOrderWithTheirCalibration)
     EXPECT_EQ(objLoaded.CountHorizAxis(), 4u);
     EXPECT_EQ(objLoaded.GetCanvasPtr()->CountItems(), 2u);
 }
+
+TEST(PlotKinds, CurveChartPaintsThroughItsOwnOffScreenCanvas)
+{
+    KV::KvCore::KvCanvas objMarked;
+    objMarked.m_objTargetRect = KvRectI(1, 2, 3, 4);
+    KvPlot2DCurve objCurve;
+    KvPlot2DScatter objScatter;
+    for (KvPlot2DBase* ptrChart : std::initializer_list<KvPlot2DBase*>{&objCurve, &objScatter}) {
+        Furnish(*ptrChart);
+        ptrChart->Set_scrollCanvas(objMarked);
+        RecordingPainter objPainter;
+        EXPECT_EQ(ptrChart->OnPaint(&objPainter), 1);
+    }
+    // The curve chart left the base's canvas alone; the scatter chart used it.
+    EXPECT_EQ(Text(objCurve.Get_scrollCanvas().m_objTargetRect), "1,2,3,4");
+    EXPECT_EQ(Text(objScatter.Get_scrollCanvas().m_objTargetRect), "50,500,100,500");
+}
