@@ -26,6 +26,7 @@ ROWS = [
     ("PaintSheet", "painter 1000x600 sheet vs raw cairo", "time", 1.5),
     ("GridPaint", "grid 21x21 cells 1000x600 vs raw cairo", "time", 2.0),
     ("CanvasCopy", "BitBlt 1000x600 vs memcpy", "time", 2.0),
+    ("PlotCurve", "curve chart 10 k points vs raw cairo", "time", 2.0),
     ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
     ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
     ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
