@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvPainterGDI.h"
@@ -22,7 +22,7 @@
 
 using namespace KV::KvCore;
 using kvcoretest::DeleteSubTrees;
-using kvcoretest::RecordingPainter;
+using kvtest::RecordingPainter;
 using kvtest::RunWithWatchdog;
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvButton.h"
@@ -13,17 +13,17 @@
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using Log = std::vector<std::string>;
-using Points = ShapeRecorder::Points;
+using Points = RecordingPainter::Points;
 
 namespace {
 
 // The shape recorder with ellipses and boxed text added.
-class ButtonPainter : public ShapeRecorder {
+class ButtonPainter : public RecordingPainter {
 public:
     void KvDrawEllipse(KvRectI& objRect, bool blnAddOffset) override { Record("Ellipse", objRect, "", blnAddOffset); }
     void KvDrawText(std::string strText, KvRectI& objRect, int intFlags, bool blnAddOffset) override

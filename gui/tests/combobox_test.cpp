@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
@@ -13,8 +13,8 @@
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using kvtest::RunWithWatchdog;
@@ -87,7 +87,7 @@ TEST_F(ComboFixture, OpeningLaysTheRowsAndShadowOutBelowTheWidget)
 {
     Open();
     ASSERT_EQ(KvWidget::GetTopWidget(), m_ptrCombo);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(m_ptrCombo->OnPaint(&objPainter), 1);
 
     std::vector<Rect> arrRects;
@@ -104,7 +104,7 @@ TEST_F(ComboFixture, OpeningLaysTheRowsAndShadowOutBelowTheWidget)
     EXPECT_EQ(RectOf(objPainter.Calls("TriangleDown")[0]), (Rect{10, 35, 20, 45}));
     // Bevels of the arrow square, five pixels deep: the bottom one first.
     ASSERT_EQ(objPainter.m_arrPolygons.size(), 4u);
-    EXPECT_EQ(objPainter.m_arrPolygons[0], (ShapeRecorder::Points{{10, 45}, {35, 45}, {30, 40}, {15, 40}, {10, 45}}));
+    EXPECT_EQ(objPainter.m_arrPolygons[0], (RecordingPainter::Points{{10, 45}, {35, 45}, {30, 40}, {15, 40}, {10, 45}}));
     std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
     ASSERT_EQ(arrTexts.size(), 4u);
     EXPECT_EQ(RectOf(arrTexts[0]), (Rect{40, 40, 20, 20}));
@@ -149,7 +149,7 @@ TEST_F(ComboFixture, ASecondPressClosesWithoutAChoice)
     EXPECT_TRUE(m_objProbe.m_arrLog.empty());
     EXPECT_FALSE(m_ptrCombo->Row(0)->GetVisible());
     EXPECT_EQ(KvWidget::GetTopWidget(), nullptr);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     m_ptrCombo->OnPaint(&objPainter);
     EXPECT_EQ(objPainter.Calls("TriangleRight").size(), 1u);
     EXPECT_EQ(objPainter.Calls("DrawRect").size(), 2u);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
@@ -24,8 +24,8 @@ using KV::KvCore::KvRectI;
 using KV::KvGui::KvFrame;
 using KV::KvGui::KvFrameStyle;
 using KV::KvGui::KvLabel;
-using kvguitest::PaintCall;
-using kvguitest::RecordingPainter;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -230,8 +230,8 @@ TEST(Frame, PaintsChildrenTranslatedAndRestoresThePainter)
     ASSERT_EQ(arrMoves.size(), 2u);
     EXPECT_EQ(arrMoves[0].lngXMin, 10);
     EXPECT_EQ(arrMoves[0].lngYMin, 20);
-    EXPECT_EQ(objPainter.m_intDX, 0);
-    EXPECT_EQ(objPainter.m_intDY, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().y, 0);
     EXPECT_EQ(objPainter.Get_objPen().Get_objColor().ToLongRGB(), Rgb(KvColor(1, 2, 3)));
     EXPECT_EQ(objPainter.Get_objBrush().Get_objColor().ToLongRGB(), Rgb(KvColor(4, 5, 6)));
 

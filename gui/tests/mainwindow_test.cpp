@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvMainWindow.h"
 #include "kvgui/KvMenu.h"
@@ -23,7 +23,7 @@ using KV::KvGui::KvMenu;
 using KV::KvGui::KvProgressBar;
 using KV::KvGui::KvStatusBar;
 using KV::KvGui::KvToolBar;
-using kvguitest::RecordingPainter;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST_F(MainWindow, PaintLaysOutTheFourBands)
     EXPECT_EQ(Edges(KvRectI(objPainter.m_arrCalls.front().lngXMin, objPainter.m_arrCalls.front().lngXMax,
                             objPainter.m_arrCalls.front().lngYMin, objPainter.m_arrCalls.front().lngYMax)),
               (std::vector<long>{0, 999, 0, 599}));
-    EXPECT_EQ(objPainter.m_intDX, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
 }
 
 TEST_F(MainWindow, SplitColumnTruncatesHalfTheInclusiveWidth)

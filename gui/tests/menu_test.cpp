@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
@@ -20,8 +20,8 @@
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using Log = std::vector<std::string>;
@@ -60,7 +60,7 @@ Rect RectOf(const PaintCall& objCall)
     return {objCall.lngXMin, objCall.lngXMax, objCall.lngYMin, objCall.lngYMax};
 }
 
-std::vector<Rect> DrawnRects(const ShapeRecorder& objPainter)
+std::vector<Rect> DrawnRects(RecordingPainter& objPainter)
 {
     std::vector<Rect> arrRects;
     for (const PaintCall& objCall : objPainter.Calls("DrawRect"))
@@ -153,7 +153,7 @@ TEST_F(MenuFixture, ActionSeparatorActionLayOutRowsAndShadowBelowTheRootRow)
 
     // Anchor (10, 30): rows y..y+25, y+25..y+30, y+30..y+55 from x to x+50;
     // shadow (x+4, y+4) to (x+54, y+59).
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(m_ptrRoot->OnPaint(&objPainter), 1);
     EXPECT_EQ(DrawnRects(objPainter), (std::vector<Rect>{{10, 60, 5, 30},
                                                          {14, 64, 34, 89},
@@ -264,7 +264,7 @@ TEST_F(MenuFixture, ASecondPressClosesTheRootAndHidesItsRowsButNotTheSubMenusOwn
     EXPECT_EQ(KvWidget::GetTopWidget(), nullptr);
 
     // Closed, the rows are neither painted nor hit.
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     m_ptrRoot->OnPaint(&objPainter);
     EXPECT_EQ(DrawnRects(objPainter), (std::vector<Rect>{{10, 60, 5, 30}}));
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvCanvas.h"
 #include "kvcore/KvColor.h"
@@ -260,7 +260,7 @@ TEST(ScrollArea, WithoutTargetTheScrollOperationsDoNothing)
     objArea.ScrollHorizontal(1);
     objArea.ScrollVertical(1);
     EXPECT_EQ(objListener.m_intChanged, 0);
-    kvguitest::ShapeRecorder objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(objArea.OnPaint(&objPainter), 1);
     EXPECT_EQ(objPainter.Calls("Line").size(), 2u);
 }
@@ -310,10 +310,10 @@ TEST(ScrollArea, ATargetSmallerThanTheViewPaintsWithEmptyRanges)
     ptrArea->SetTarget(&objTarget);
     ASSERT_EQ(ptrArea->GetScrollHorizMax(), 0);
     ASSERT_EQ(ptrArea->GetScrollVertMax(), 0);
-    kvguitest::ShapeRecorder objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(objWindow.OnPaint(&objPainter), 1);
     // Both thumb lines at the start of their tracks.
-    std::vector<kvguitest::PaintCall> arrLines = objPainter.Calls("Line");
+    std::vector<kvtest::PaintCall> arrLines = objPainter.Calls("Line");
     ASSERT_EQ(arrLines.size(), 2u);
     EXPECT_EQ(arrLines[0].lngYMin, 75);
     EXPECT_EQ(arrLines[1].lngXMin, 75);
@@ -333,7 +333,7 @@ TEST(ScrollArea, ADestroyedTargetIsForgotten)
     delete ptrTarget;
     EXPECT_EQ(objArea.GetTarget(), nullptr);
     EXPECT_EQ(objCopy.GetTarget(), nullptr);
-    kvguitest::ShapeRecorder objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(objArea.OnPaint(&objPainter), 1);
     EXPECT_EQ(objArea.SetFocusWidget(KvPoint3DI(100, 100, 0)), &objArea);
 }

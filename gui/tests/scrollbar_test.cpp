@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvgui/KvHorizScrollBar.h"
@@ -19,8 +19,8 @@ using KV::KvCore::KvRectI;
 using KV::KvGui::KvHorizScrollBar;
 using KV::KvGui::KvSlider;
 using KV::KvGui::KvVertScrollBar;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(HorizScrollBar, PaintsButtonsTrackBevelsArrowsAndThumb)
     HorizProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 299, 0, 24));
     objBar.Set_intValue(40);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
     const std::vector<std::string> arrOps{"DrawRect", "DrawRect", "DrawRect", "Polygon",      "Polygon",
                                           "Polygon",  "Polygon",  "Polygon",  "Polygon",      "Polygon",
@@ -169,7 +169,7 @@ TEST(HorizScrollBar, TrackPagesTowardsThePress)
     HorizProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 299, 0, 24));
     objBar.Set_intValue(40);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objBar.OnPaint(&objPainter);
     ASSERT_EQ(objBar.m_objThumbPoint.x, 125);
     Press(objBar, 126, 10);
@@ -187,7 +187,7 @@ TEST(HorizScrollBar, NarrowBarPaintsTwoHalvesThatTakeThePresses)
     HorizProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 39, 0, 24));
     objBar.Set_intValue(50);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
     EXPECT_EQ(objPainter.Ops(), (std::vector<std::string>{"DrawRect", "DrawRect", "TriangleLeft", "TriangleRight"}));
     EXPECT_EQ(Edges(objBar.m_objDecArrowRect), (std::vector<long>{0, 20, 0, 25}));
@@ -226,7 +226,7 @@ TEST(VertScrollBar, PaintsInItsOwnOrderAndPagesAlongY)
     VertProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 24, 0, 199));
     objBar.Set_intValue(40);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
     const std::vector<std::string> arrOps{"DrawRect", "DrawRect", "Polygon",  "Polygon", "Polygon",
                                           "Polygon",  "Polygon",  "Polygon",  "Polygon", "Polygon",
@@ -252,7 +252,7 @@ TEST(VertScrollBar, NarrowBarSplitsItsHeight)
 {
     VertProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 24, 100, 139));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objBar.OnPaint(&objPainter);
     EXPECT_EQ(objPainter.Ops(), (std::vector<std::string>{"DrawRect", "DrawRect", "TriangleUp", "TriangleDown"}));
     EXPECT_EQ(Edges(objBar.m_objDecArrowRect), (std::vector<long>{0, 25, 100, 120}));
@@ -273,7 +273,7 @@ TEST(ScrollBars, EmptyRangePaintsTheThumbAtTheStart)
         objVert.Set_objFrame(KvRectI(0, 24, 0, 199));
         objVert.SetRange(objRange.first, objRange.second);
         objVert.Set_intValue(objRange.first + 3);
-        ShapeRecorder objPainter;
+        RecordingPainter objPainter;
         ASSERT_EQ(objHoriz.OnPaint(&objPainter), 1);
         ASSERT_EQ(objVert.OnPaint(&objPainter), 1);
         EXPECT_EQ(objHoriz.m_objThumbPoint.x, 25);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvgui/KvProgressBar.h"
@@ -18,8 +18,8 @@ using KV::KvCore::KvEventType;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvProgressBar;
 using KV::KvGui::KvSlider;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -71,7 +71,7 @@ void ExpectRect(const KvRectI& objRect, long x0, long x1, long y0, long y1)
 }
 
 // The x of the black thumb line the last paint drew.
-long ThumbLineX(const ShapeRecorder& objPainter)
+long ThumbLineX(RecordingPainter& objPainter)
 {
     std::vector<PaintCall> arrLines = objPainter.Calls("Line");
     return arrLines.empty() ? LONG_MIN : arrLines.back().lngXMin;
@@ -87,7 +87,7 @@ TEST(Slider, NewSliderPaintsItsBarAndThumbAtTheStart)
     EXPECT_EQ(objSlider.Get_intValue(), 0);
     EXPECT_EQ(objSlider.Get_strType(), "KvWidget");
     objSlider.Set_objFrame(KvRectI(0, 200, 10, 40));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objSlider.OnPaint(&objPainter), 1);
 
     ExpectRect(objSlider.Get_objFrame(), 0, 200, 10, 35);
@@ -122,7 +122,7 @@ TEST(Slider, ThumbFollowsTheValueInsideTheRange)
         objSlider.Set_objFrame(KvRectI(0, 200, 0, 25));
         objSlider.SetRange(objRow.intMin, objRow.intMax);
         objSlider.Set_intValue(objRow.intValue);
-        ShapeRecorder objPainter;
+        RecordingPainter objPainter;
         objSlider.OnPaint(&objPainter);
         EXPECT_EQ(ThumbLineX(objPainter), objRow.lngX) << objRow.intMin << ".." << objRow.intMax << " value "
                                                        << objRow.intValue;
@@ -134,7 +134,7 @@ TEST(Slider, InvisibleOrWithoutPainterPaintsNothing)
     KvSlider objSlider;
     EXPECT_EQ(objSlider.OnPaint(nullptr), 0);
     objSlider.SetVisible(false);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(objSlider.OnPaint(&objPainter), 0);
     EXPECT_TRUE(objPainter.m_arrCalls.empty());
 }
@@ -148,7 +148,7 @@ protected:
         m_objListener.Listen(m_objSlider);
     }
     SliderProbe m_objSlider;
-    ShapeRecorder m_objPainter;
+    RecordingPainter m_objPainter;
     Listener m_objListener;
 };
 
@@ -274,7 +274,7 @@ TEST(Slider, EmptyRangesAndFramesPaintAndDragAtTheStart)
         objSlider.Set_objFrame(KvRectI(20, 220, 0, 25));
         objSlider.SetRange(objRow.intMin, objRow.intMax);
         objSlider.Set_intValue(objRow.intValue);
-        ShapeRecorder objPainter;
+        RecordingPainter objPainter;
         ASSERT_EQ(objSlider.OnPaint(&objPainter), 1);
         const long lngExpected = objRow.intMax > objRow.intMin ? 220 : 20;
         EXPECT_EQ(ThumbLineX(objPainter), lngExpected);
@@ -288,7 +288,7 @@ TEST(Slider, EmptyRangesAndFramesPaintAndDragAtTheStart)
 
     SliderProbe objFlat;
     objFlat.Set_objFrame(KvRectI(20, 20, 0, 25));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objFlat.OnPaint(&objPainter);
     Send(objFlat, KV::KvCore::MouseLeftPress, 20, 5);
     ASSERT_TRUE(objFlat.m_blnDragging);
@@ -315,7 +315,7 @@ TEST(ProgressBar, FillsUpToTheValueWithTheGradient)
     EXPECT_EQ(objBar.Get_intMax(), 100);
     objBar.Set_objFrame(KvRectI(0, 200, 10, 40));
     objBar.Set_intValue(50);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
     ExpectRect(objBar.m_objFillRect, 0, 100, 15, 30);
     ExpectRect(objBar.Get_objFrame(), 0, 200, 10, 35);
@@ -331,7 +331,7 @@ TEST(ProgressBar, EmptyRangeFillsNothing)
     ProgressProbe objBar;
     objBar.SetRange(7, 7);
     objBar.Set_objFrame(KvRectI(30, 230, 0, 25));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
     ExpectRect(objBar.m_objFillRect, 30, 30, 5, 20);
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPoint3DI.h"
@@ -18,8 +18,8 @@ using KV::KvCore::KvEventType;
 using KV::KvCore::KvPoint3DI;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvSpinBox;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         m_objBox.m_sigValueChanged.SlotConnect(&m_objListener, &Listener::OnValue);
     }
     SpinProbe m_objBox;
-    ShapeRecorder m_objPainter;
+    RecordingPainter m_objPainter;
     Listener m_objListener;
 };
 
@@ -151,7 +151,7 @@ TEST(SpinBox, NewBoxAndItsSetters)
     EXPECT_EQ(objBox.Get_intValue(), -3);
     EXPECT_TRUE(objBox.IsAtMinimum());
     objBox.Set_objFrame(KvRectI(0, 150, 0, 25));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objBox.OnPaint(&objPainter);
     ASSERT_EQ(objPainter.Calls("Text").size(), 1u);
     EXPECT_EQ(objPainter.Calls("Text")[0].strText, "-3");
@@ -171,7 +171,7 @@ TEST(SpinBox, InvisibleOrWithoutPainterPaintsNothing)
     KvSpinBox objBox;
     EXPECT_EQ(objBox.OnPaint(nullptr), 0);
     objBox.Hide();
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(objBox.OnPaint(&objPainter), 0);
     EXPECT_TRUE(objPainter.m_arrCalls.empty());
 }

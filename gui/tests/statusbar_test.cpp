@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
@@ -17,8 +17,8 @@
 using KV::KvCore::KvColor;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvStatusBar;
-using kvguitest::PaintCall;
-using kvguitest::RecordingPainter;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
@@ -20,8 +20,8 @@ using KV::KvCore::KvPen;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvLabel;
 using KV::KvGui::KvToolBar;
-using kvguitest::PaintCall;
-using kvguitest::RecordingPainter;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 TEST(ToolBar, KeepsTheFrameTypeName)
 {
@@ -79,7 +79,7 @@ TEST(ToolBar, PanelGripThenToolsWhateverTheWidth)
         ASSERT_EQ(arrTexts.size(), 1u);
         EXPECT_EQ(arrTexts[0].lngXMin, 15);
         EXPECT_EQ(arrTexts[0].lngYMin, 7);
-        EXPECT_EQ(objPainter.m_intDX, 0);
+        EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
         objBar.DeleteAllSubWidgets();
     }
 }
