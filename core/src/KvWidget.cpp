@@ -8,6 +8,7 @@
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 
 namespace KV {
 namespace KvCore {
@@ -196,6 +197,7 @@ int KvWidget::OnPaint(KvPainter* ptrPainter)
         return 0;
     const int intDX = gRound(static_cast<double>(m_objFrame.xMin));
     const int intDY = gRound(static_cast<double>(m_objFrame.yMin));
+    KvPainterState objKept(ptrPainter);
     ptrPainter->KvTranslate(intDX, intDY);
     KvWidget* ptrTop = GetTopWidget();
     bool blnTopIsChild = false;
@@ -209,7 +211,6 @@ int KvWidget::OnPaint(KvPainter* ptrPainter)
     // The open pop-up ends on top of its siblings.
     if (ptrTop && blnTopIsChild)
         ptrTop->OnPaint(ptrPainter);
-    ptrPainter->KvTranslate(-intDX, -intDY);
     return 1;
 }
 

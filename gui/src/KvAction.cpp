@@ -3,6 +3,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvgui/KvComboBox.h"
 #include "kvgui/KvMenu.h"
 
@@ -96,8 +97,7 @@ int KvAction::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     m_objCheckRect.xMin = m_objFrame.xMin + 5;
     m_objCheckRect.xMax = m_objCheckRect.xMin + 10;
@@ -132,8 +132,6 @@ int KvAction::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawStaticText(m_strText, static_cast<int>(m_objFrame.xMin + 25), static_cast<int>(m_objFrame.yMin),
                                  false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -56,8 +57,7 @@ int KvCheckBox::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     m_blnDrawFrameText = false;
     KvPen objPen = m_objPen;
@@ -83,8 +83,6 @@ int KvCheckBox::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawStaticText(m_strText, static_cast<int>(m_objFrame.xMin + 30), static_cast<int>(m_objFrame.yMin),
                                  false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

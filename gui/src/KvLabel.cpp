@@ -1,6 +1,7 @@
 #include "kvgui/KvLabel.h"
 
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 
 namespace KV {
 namespace KvGui {
@@ -33,8 +34,7 @@ int KvLabel::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
     KvCore::KvPen objPen = Get_objPen();
     KvCore::KvBrush objBrush = Get_objBackBrush();
     ptrPainter->Set_objPen(objPen);
@@ -42,8 +42,6 @@ int KvLabel::OnPaint(KvCore::KvPainter* ptrPainter)
     KvCore::KvRectI objFrame = Get_objFrame();
     ptrPainter->KvDrawStaticText(Get_strText(), static_cast<int>(objFrame.xMin + 5), static_cast<int>(objFrame.yMin + 2),
                                  false);
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

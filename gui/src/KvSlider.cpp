@@ -8,6 +8,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -178,8 +179,7 @@ int KvSlider::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     const long lngX = PaintBar(ptrPainter);
     m_objThumbPos = KvPoint3DI(lngX, m_objFrame.yMin, 0);
@@ -190,8 +190,6 @@ int KvSlider::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawRect(m_objThumbRect, false);
     PaintThumbLine(ptrPainter, lngX, m_objFrame.yMin, lngX, m_objFrame.yMin + kBarHeight);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

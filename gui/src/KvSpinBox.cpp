@@ -8,6 +8,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -118,8 +119,7 @@ int KvSpinBox::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
     KvPen objPen = Get_objPen();
     KvBrush objBackBrush = Get_objBackBrush();
     ptrPainter->Set_objPen(objPen);
@@ -146,8 +146,6 @@ int KvSpinBox::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawStaticText(chrText, static_cast<int>(m_objTextRect.xMin + 5),
                                  static_cast<int>(m_objTextRect.yMin + 2), false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 
