@@ -12,11 +12,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
-#include <thread>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "window/Caret.h"
@@ -44,6 +45,25 @@ constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | Butto
 
 class X11Connection;
 
+// The last sync token the owner thread read for a window, and whether the
+// window went. A waiter holds only this lock, not the window's, which the
+// owner holds while it reports.
+struct SyncState {
+  std::mutex mutex;
+  std::condition_variable cv;
+  long seen = 0;
+  bool gone = false;
+
+  void Report(long token, bool windowGone) {
+    {
+      std::lock_guard<std::mutex> guard(mutex);
+      seen = std::max(seen, token);
+      gone = gone || windowGone;
+    }
+    cv.notify_all();
+  }
+};
+
 struct X11Window : DriverWindow {
   X11Connection* connection = nullptr;
   Display* display = nullptr;
@@ -51,7 +71,7 @@ struct X11Window : DriverWindow {
   GC gc = nullptr;
   std::unique_ptr<X11Image> image;
   bool reparented = false;  // a window manager framed it: ConfigureNotify positions are relative
-  std::atomic<long> syncSeen{0};  // the last sync token the owner thread read
+  std::shared_ptr<SyncState> sync = std::make_shared<SyncState>();
 };
 
 X11Window* Native(Window& window) { return static_cast<X11Window*>(window.native.get()); }
@@ -147,7 +167,7 @@ class X11Connection : public DriverThread {
           PostToWindow(window->hwnd, WM_CLOSE, 0, 0);
         } else if (event.xclient.message_type == m_sync) {
           std::lock_guard<std::recursive_mutex> guard(window->mutex);
-          if (auto* native = Native(*window)) native->syncSeen = event.xclient.data.l[0];
+          if (auto* native = Native(*window)) native->sync->Report(event.xclient.data.l[0], false);
         }
         break;
       case KeyPress:
@@ -279,6 +299,7 @@ class X11Driver : public DisplayDriver {
   void DestroyNative(Window& window) override {
     auto* native = Native(window);
     if (!native) return;
+    native->sync->Report(0, true);
     native->connection->Forget(native->xid);
     native->image.reset();
     XFreeGC(native->display, native->gc);
@@ -437,29 +458,29 @@ class X11Driver : public DisplayDriver {
   // server queued for it before; its token tells when the owner has read them.
   bool SyncWindow(Window& window, DWORD timeoutMs) override {
     ::Window xid;
+    std::shared_ptr<SyncState> sync;
     {
       std::lock_guard<std::recursive_mutex> guard(window.mutex);
       auto* native = Native(window);
       if (window.destroyed || !native) return !window.destroyed;
       xid = native->xid;
+      sync = native->sync;
     }
     long token = ++m_syncToken;
     SendClient(xid, m_sync, token);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      {
-        std::lock_guard<std::recursive_mutex> guard(window.mutex);
-        if (window.destroyed) return false;
-        if (Native(window)->syncSeen >= token) return true;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    std::unique_lock<std::mutex> lock(sync->mutex);
+    sync->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return sync->gone || sync->seen >= token; });
+    return !sync->gone && sync->seen >= token;
   }
 
   bool ReadShown(Window& window, std::vector<uint32_t>* pixels, int* width, int* height) override {
     auto* native = Native(window);
     if (!native) return false;
+    // What the window's own connection drew (the caret is inverted there and
+    // only flushed) is not ordered before a request on another connection
+    // until the server has handled it.
+    XSync(native->display, False);
+    WakeOwner(window);
     int w = std::max(window.Width(), 1), h = std::max(window.Height(), 1);
     std::lock_guard<std::mutex> guard(m_serviceMutex);
     XImage* image = XGetImage(m_service, native->xid, 0, 0, w, h, AllPlanes, ZPixmap);
