@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvPainterGDI.h"
 #include "kvcore/KvWidget.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvtest/TempDir.h"
 #include "kvtest/Watchdog.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvWidget.h"
+#include "kvtest/RecordingPainter.h"
 
 using namespace KV::KvCore;
 using kvcoretest::DeleteSubTrees;

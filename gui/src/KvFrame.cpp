@@ -96,8 +96,8 @@ int KvFrame::OnPaint(KvCore::KvPainter* ptrPainter)
             ptrPainter->KvDrawBitmap(objOuter, m_objBitmap, false);
         std::string strText = Get_strText();
         if (m_blnDrawFrameText && !strText.empty())
-            ptrPainter->KvDrawStaticText(strText, static_cast<int>(objOuter.xMin + 5), static_cast<int>(objOuter.yMin + 2),
-                                         false);
+            ptrPainter->KvDrawStaticText(strText, static_cast<int>(objOuter.xMin + 5),
+                                         static_cast<int>(objOuter.yMin + 2), false);
     }
     KvWidget::OnPaint(ptrPainter);
     return 1;

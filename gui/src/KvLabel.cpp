@@ -40,8 +40,8 @@ int KvLabel::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->Set_objPen(objPen);
     ptrPainter->Set_objBrush(objBrush);
     KvCore::KvRectI objFrame = Get_objFrame();
-    ptrPainter->KvDrawStaticText(Get_strText(), static_cast<int>(objFrame.xMin + 5), static_cast<int>(objFrame.yMin + 2),
-                                 false);
+    ptrPainter->KvDrawStaticText(Get_strText(), static_cast<int>(objFrame.xMin + 5),
+                                 static_cast<int>(objFrame.yMin + 2), false);
     return 1;
 }
 

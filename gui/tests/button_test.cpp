@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvCheckBox.h"
 #include "kvgui/KvRadioButton.h"
+#include "kvtest/RecordingPainter.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvtest::PaintCall;
-using kvtest::RecordingPainter;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 using Log = std::vector<std::string>;
 using Points = RecordingPainter::Points;
 

@@ -3,20 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvComboBox.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvtest::PaintCall;
-using kvtest::RecordingPainter;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 using kvtest::RunWithWatchdog;
 using Log = std::vector<std::string>;
 using Rect = std::vector<long>;
@@ -104,7 +104,8 @@ TEST_F(ComboFixture, OpeningLaysTheRowsAndShadowOutBelowTheWidget)
     EXPECT_EQ(RectOf(objPainter.Calls("TriangleDown")[0]), (Rect{10, 35, 20, 45}));
     // Bevels of the arrow square, five pixels deep: the bottom one first.
     ASSERT_EQ(objPainter.m_arrPolygons.size(), 4u);
-    EXPECT_EQ(objPainter.m_arrPolygons[0], (RecordingPainter::Points{{10, 45}, {35, 45}, {30, 40}, {15, 40}, {10, 45}}));
+    EXPECT_EQ(objPainter.m_arrPolygons[0],
+              (RecordingPainter::Points{{10, 45}, {35, 45}, {30, 40}, {15, 40}, {10, 45}}));
     std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
     ASSERT_EQ(arrTexts.size(), 4u);
     EXPECT_EQ(RectOf(arrTexts[0]), (Rect{40, 40, 20, 20}));

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvLabel.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvtest/TempDir.h"
 
 using KV::KvCore::KvBrush;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvMainWindow.h"
 #include "kvgui/KvMenu.h"
@@ -15,6 +14,7 @@
 #include "kvgui/KvStatusBar.h"
 #include "kvgui/KvToolBar.h"
 #include "kvplatform/testing.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvRectI;
 using KV::KvCore::KvWidget;

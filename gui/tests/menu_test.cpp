@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
@@ -16,14 +15,15 @@
 #include "kvgui/KvMenu.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvtest::PaintCall;
-using kvtest::RecordingPainter;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 using Log = std::vector<std::string>;
 
 namespace {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvCanvas.h"
 #include "kvcore/KvColor.h"
@@ -19,6 +18,7 @@
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvScrollArea.h"
 #include "kvplatform/win32.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvBrush;
 using KV::KvCore::KvColor;

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvgui/KvProgressBar.h"
 #include "kvgui/KvSlider.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvEvent;
 using KV::KvCore::KvEventType;

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPoint3DI.h"
 #include "kvgui/KvSpinBox.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvEvent;
 using KV::KvCore::KvEventType;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvStatusBar.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvColor;
 using KV::KvCore::KvRectI;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "kvtest/RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvLabel.h"
 #include "kvgui/KvToolBar.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvBrush;
 using KV::KvCore::KvColor;

@@ -35,8 +35,8 @@ struct PaintCall {
     // a polygon's points.
     int intArg = 0;
     std::string strText;
-    unsigned long ulngPen = 0;    // ToLongRGB of the pen (a gradient's first colour)
-    unsigned long ulngBrush = 0;  // ToLongRGB of the brush (a gradient's second colour)
+    unsigned long ulngPen = 0; // ToLongRGB of the pen (a gradient's first colour)
+    unsigned long ulngBrush = 0; // ToLongRGB of the brush (a gradient's second colour)
     bool blnAddOffset = false;
 };
 
@@ -48,8 +48,14 @@ public:
     std::vector<Points> m_arrPolygons;
     std::vector<std::pair<int, int>> m_arrTranslations;
 
-    void KvFillRect(KV::KvCore::KvRectI& objRect, bool blnAddOffset) override { Add("FillRect", objRect, blnAddOffset); }
-    void KvDrawRect(KV::KvCore::KvRectI& objRect, bool blnAddOffset) override { Add("DrawRect", objRect, blnAddOffset); }
+    void KvFillRect(KV::KvCore::KvRectI& objRect, bool blnAddOffset) override
+    {
+        Add("FillRect", objRect, blnAddOffset);
+    }
+    void KvDrawRect(KV::KvCore::KvRectI& objRect, bool blnAddOffset) override
+    {
+        Add("DrawRect", objRect, blnAddOffset);
+    }
     void KvDrawRoundedRect(KV::KvCore::KvRectI& objRect, int intRadius, bool blnAddOffset) override
     {
         Add("RoundedRect", objRect, blnAddOffset, intRadius);
