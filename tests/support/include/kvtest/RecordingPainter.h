@@ -24,15 +24,16 @@
 namespace kvtest {
 
 struct PaintCall {
-    // "FillRect", "DrawRect", "RoundedRect", "Text", "Bitmap", "Translate",
-    // "Line", "Polygon", "TriangleUp/Down/Left/Right", "HorizGrad", "Frame"
+    // "FillRect", "DrawRect", "RoundedRect", "Ellipse", "Text" (at a point),
+    // "BoxText" (in a rectangle), "Bitmap", "Translate", "Line", "Polygon",
+    // "TriangleUp/Down/Left/Right", "HorizGrad", "Frame"
     std::string strOp;
     long lngXMin = 0;
     long lngXMax = 0;
     long lngYMin = 0;
     long lngYMax = 0;
-    // Corner radius, pen width of a line, triangle margin, or the index of
-    // a polygon's points.
+    // Corner radius, pen width of a line, triangle margin, the flags of a
+    // text in a rectangle, or the index of a polygon's points.
     int intArg = 0;
     std::string strText;
     unsigned long ulngPen = 0; // ToLongRGB of the pen (a gradient's first colour)
@@ -59,6 +60,14 @@ public:
     void KvDrawRoundedRect(KV::KvCore::KvRectI& objRect, int intRadius, bool blnAddOffset) override
     {
         Add("RoundedRect", objRect, blnAddOffset, intRadius);
+    }
+    void KvDrawEllipse(KV::KvCore::KvRectI& objRect, bool blnAddOffset) override
+    {
+        Add("Ellipse", objRect, blnAddOffset);
+    }
+    void KvDrawText(std::string strText, KV::KvCore::KvRectI& objRect, int intFlags, bool blnAddOffset) override
+    {
+        Add("BoxText", objRect, blnAddOffset, intFlags, strText);
     }
     void KvDrawBitmap(KV::KvCore::KvRectI& objRect, KV::KvCore::KvBitmap&, bool blnAddOffset) override
     {
