@@ -20,6 +20,9 @@
 #include <memory>
 #include <mutex>
 
+#include "comdlg/FileRequest.h"
+#include "comdlg/Zenity.h"
+#include "kernel/Process.h"
 #include "window/Caret.h"
 #include "window/DisplayDriver.h"
 #include "window/DoubleClick.h"
@@ -27,6 +30,8 @@
 #include "window/WindowCore.h"
 #include "x11/X11Image.h"
 #include "x11/X11Keys.h"
+#include "x11/X11MessageBox.h"
+#include "x11/X11Selection.h"
 
 namespace kvp {
 
@@ -275,7 +280,7 @@ class X11Connection : public DriverThread {
   Atom m_protocols, m_deleteWindow, m_frames, m_pid, m_netName, m_utf8, m_sync;
 };
 
-class X11Driver : public DisplayDriver {
+class X11Driver : public DisplayDriver, public DriverTesting {
  public:
   X11Driver(std::string name, Display* service) : m_name(std::move(name)), m_service(service) {
     m_sync = XInternAtom(service, "_KV_SYNC", False);
@@ -284,7 +289,6 @@ class X11Driver : public DisplayDriver {
   }
 
   bool IsX11() const override { return true; }
-  std::string DisplayName() const override { return m_name; }
 
   void CreateNative(Window& window) override {
     ThreadQueue& queue = *window.queue;
@@ -415,6 +419,32 @@ class X11Driver : public DisplayDriver {
     XFlush(m_service);
   }
 
+  // The CLIPBOARD selection on a connection and thread of its own. The
+  // driver lives as long as the process, and so does the selection.
+  SharedClipboard* Clipboard() override {
+    std::call_once(m_clipboardOnce, [this] { m_clipboard = clipboard::X11Selection::Start(m_name); });
+    return m_clipboard.get();
+  }
+
+  // zenity where it is installed (it offers two buttons at most), else the
+  // layer's own box.
+  int ShowMessageBox(const std::string& text, const std::string& caption, UINT type,
+                     const std::vector<std::string>& labels) override {
+    if (!labels.empty() && ProgramOnPath("zenity")) {
+      std::vector<std::string> two(labels.begin(), labels.begin() + (labels.size() > 1 ? 2 : 1));
+      int status = RunProgram(comdlg::MessageBoxArguments(text, caption, type, two), "", nullptr);
+      if (status == 0 || status == 1) return static_cast<size_t>(status) < two.size() ? status : 0;
+    }
+    return comdlg::RunX11MessageBox(m_name, text, caption, labels);
+  }
+
+  std::optional<int> ChooseFile(const comdlg::FileRequest& request, std::string* path) override {
+    if (!ProgramOnPath("zenity")) return std::nullopt;
+    return comdlg::RunFileChooser(request, path);
+  }
+
+  DriverTesting& Testing() override { return *this; }
+
   bool FakeMouse(UINT message, int x, int y, int wheelDelta) override {
     std::lock_guard<std::mutex> guard(m_serviceMutex);
     XTestFakeMotionEvent(m_service, -1, x, y, CurrentTime);
@@ -523,6 +553,8 @@ class X11Driver : public DisplayDriver {
   }
 
   std::string m_name;
+  std::once_flag m_clipboardOnce;
+  std::unique_ptr<clipboard::X11Selection> m_clipboard;
   std::atomic<long> m_syncToken{0};
   Atom m_sync, m_protocols, m_deleteWindow;
   std::mutex m_serviceMutex;
