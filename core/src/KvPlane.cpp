@@ -7,7 +7,7 @@ namespace KvCore {
 
 KvPlane::KvPlane() = default;
 
-KvPlane::KvPlane(const KvPlane& objSrc) : KelBase(objSrc), m_objOrigin(objSrc.m_objOrigin), m_objNormal(objSrc.m_objNormal) {}
+KvPlane::KvPlane(const KvPlane&) = default;
 
 KvPlane& KvPlane::operator=(const KvPlane& objSrc)
 {

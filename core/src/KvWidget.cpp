@@ -27,64 +27,8 @@ KvWidget::KvWidget(KvObject* ptrParent)
     Set_objBackBrush(KvBrush(KvColor(200, 200, 200, 255), SolidPattern));
 }
 
-KvWidget::KvWidget(const KvWidget& objSrc)
-    : KvObject(objSrc), m_strWidgetName(objSrc.m_strWidgetName), m_blnFocus(objSrc.m_blnFocus),
-      m_blnModal(objSrc.m_blnModal), m_blnFullScreen(objSrc.m_blnFullScreen),
-      m_blnIsActiveWin(objSrc.m_blnIsActiveWin), m_blnMinimized(objSrc.m_blnMinimized),
-      m_blnMaximized(objSrc.m_blnMaximized), m_blnAcceptsDrops(objSrc.m_blnAcceptsDrops),
-      m_blnAutoFillBackground(objSrc.m_blnAutoFillBackground), m_winID(objSrc.m_winID),
-      m_intWinFlags(objSrc.m_intWinFlags), m_objContextPolicy(objSrc.m_objContextPolicy),
-      m_objFocusPolicy(objSrc.m_objFocusPolicy), m_objFont(objSrc.m_objFont), m_objBackBrush(objSrc.m_objBackBrush),
-      m_objForeBrush(objSrc.m_objForeBrush), m_objPen(objSrc.m_objPen), m_intPaintOrder(objSrc.m_intPaintOrder),
-      m_intTabOrder(objSrc.m_intTabOrder), m_objPos(objSrc.m_objPos), m_objOffset(objSrc.m_objOffset),
-      m_intMinHeight(objSrc.m_intMinHeight), m_intMaxHeight(objSrc.m_intMaxHeight),
-      m_intMinWidth(objSrc.m_intMinWidth), m_intMaxWidth(objSrc.m_intMaxWidth), m_sigClosed(objSrc.m_sigClosed),
-      m_blnVisible(objSrc.m_blnVisible), m_blnEnabled(objSrc.m_blnEnabled), m_strText(objSrc.m_strText),
-      m_objFrame(objSrc.m_objFrame), m_arrSubWidgets(objSrc.m_arrSubWidgets),
-      m_ptrRootWidget(objSrc.m_ptrRootWidget), m_ptrEventManager(objSrc.m_ptrEventManager)
-{
-}
-
-KvWidget& KvWidget::operator=(const KvWidget& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvObject::operator=(objSrc);
-    m_strWidgetName = objSrc.m_strWidgetName;
-    m_blnFocus = objSrc.m_blnFocus;
-    m_blnModal = objSrc.m_blnModal;
-    m_blnFullScreen = objSrc.m_blnFullScreen;
-    m_blnIsActiveWin = objSrc.m_blnIsActiveWin;
-    m_blnMinimized = objSrc.m_blnMinimized;
-    m_blnMaximized = objSrc.m_blnMaximized;
-    m_blnAcceptsDrops = objSrc.m_blnAcceptsDrops;
-    m_blnAutoFillBackground = objSrc.m_blnAutoFillBackground;
-    m_winID = objSrc.m_winID;
-    m_intWinFlags = objSrc.m_intWinFlags;
-    m_objContextPolicy = objSrc.m_objContextPolicy;
-    m_objFocusPolicy = objSrc.m_objFocusPolicy;
-    m_objFont = objSrc.m_objFont;
-    m_objBackBrush = objSrc.m_objBackBrush;
-    m_objForeBrush = objSrc.m_objForeBrush;
-    m_objPen = objSrc.m_objPen;
-    m_intPaintOrder = objSrc.m_intPaintOrder;
-    m_intTabOrder = objSrc.m_intTabOrder;
-    m_objPos = objSrc.m_objPos;
-    m_objOffset = objSrc.m_objOffset;
-    m_intMinHeight = objSrc.m_intMinHeight;
-    m_intMaxHeight = objSrc.m_intMaxHeight;
-    m_intMinWidth = objSrc.m_intMinWidth;
-    m_intMaxWidth = objSrc.m_intMaxWidth;
-    m_sigClosed = objSrc.m_sigClosed;
-    m_blnVisible = objSrc.m_blnVisible;
-    m_blnEnabled = objSrc.m_blnEnabled;
-    m_strText = objSrc.m_strText;
-    m_objFrame = objSrc.m_objFrame;
-    m_arrSubWidgets = objSrc.m_arrSubWidgets;
-    m_ptrRootWidget = objSrc.m_ptrRootWidget;
-    m_ptrEventManager = objSrc.m_ptrEventManager;
-    return *this;
-}
+KvWidget::KvWidget(const KvWidget&) = default;
+KvWidget& KvWidget::operator=(const KvWidget&) = default;
 
 KvWidget::~KvWidget()
 {

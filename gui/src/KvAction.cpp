@@ -23,39 +23,8 @@ KvAction::KvAction(KvCore::KvObject* ptrParent)
 {
 }
 
-KvAction::KvAction(const KvAction& objSrc)
-    : KvWidget(objSrc), m_blnHovered(objSrc.m_blnHovered), m_blnCheckable(objSrc.m_blnCheckable),
-      m_blnChecked(objSrc.m_blnChecked), m_blnSeparator(objSrc.m_blnSeparator), m_blnIcon(objSrc.m_blnIcon),
-      m_objIcon(objSrc.m_objIcon), m_objKey(objSrc.m_objKey), m_intModifiers(objSrc.m_intModifiers),
-      m_strTipText(objSrc.m_strTipText), m_blnActionEnabled(objSrc.m_blnActionEnabled), m_varData(objSrc.m_varData),
-      m_ptrData(objSrc.m_ptrData), m_sigTriggered(objSrc.m_sigTriggered), m_sigHovered(objSrc.m_sigHovered),
-      m_sigToggled(objSrc.m_sigToggled), m_objCheckRect(objSrc.m_objCheckRect)
-{
-}
-
-KvAction& KvAction::operator=(const KvAction& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvWidget::operator=(objSrc);
-    m_blnHovered = objSrc.m_blnHovered;
-    m_blnCheckable = objSrc.m_blnCheckable;
-    m_blnChecked = objSrc.m_blnChecked;
-    m_blnSeparator = objSrc.m_blnSeparator;
-    m_blnIcon = objSrc.m_blnIcon;
-    m_objIcon = objSrc.m_objIcon;
-    m_objKey = objSrc.m_objKey;
-    m_intModifiers = objSrc.m_intModifiers;
-    m_strTipText = objSrc.m_strTipText;
-    m_blnActionEnabled = objSrc.m_blnActionEnabled;
-    m_varData = objSrc.m_varData;
-    m_ptrData = objSrc.m_ptrData;
-    m_sigTriggered = objSrc.m_sigTriggered;
-    m_sigHovered = objSrc.m_sigHovered;
-    m_sigToggled = objSrc.m_sigToggled;
-    m_objCheckRect = objSrc.m_objCheckRect;
-    return *this;
-}
+KvAction::KvAction(const KvAction&) = default;
+KvAction& KvAction::operator=(const KvAction&) = default;
 
 KvAction::~KvAction() = default;
 

@@ -26,6 +26,7 @@ KvButton::KvButton(KvCore::KvObject* ptrParent)
     m_strType = "KvButton";
 }
 
+// Memberwise, but the copy names this class whatever the source's type name.
 KvButton::KvButton(const KvButton& objSrc)
     : KvFrame(objSrc), m_blnToggle(objSrc.m_blnToggle), m_blnButtonUp(objSrc.m_blnButtonUp),
       m_blnIcon(objSrc.m_blnIcon), m_objIcon(objSrc.m_objIcon), m_sigClicked(objSrc.m_sigClicked),

@@ -19,20 +19,8 @@ KvCheckBox::KvCheckBox(KvCore::KvObject* ptrParent) : KvButton(ptrParent), m_bln
 {
 }
 
-KvCheckBox::KvCheckBox(const KvCheckBox& objSrc)
-    : KvButton(objSrc), m_blnChecked(objSrc.m_blnChecked), m_objBoxRect(objSrc.m_objBoxRect)
-{
-}
-
-KvCheckBox& KvCheckBox::operator=(const KvCheckBox& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvButton::operator=(objSrc);
-    m_blnChecked = objSrc.m_blnChecked;
-    m_objBoxRect = objSrc.m_objBoxRect;
-    return *this;
-}
+KvCheckBox::KvCheckBox(const KvCheckBox&) = default;
+KvCheckBox& KvCheckBox::operator=(const KvCheckBox&) = default;
 
 KvCheckBox::~KvCheckBox() = default;
 

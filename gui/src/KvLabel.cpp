@@ -11,6 +11,7 @@ KvLabel::KvLabel(KvCore::KvObject* ptrParent) : KvWidget(ptrParent)
     m_strType = "KvLabel";
 }
 
+// Memberwise, but the copy names this class whatever the source's type name.
 KvLabel::KvLabel(const KvLabel& objSrc) : KvWidget(objSrc)
 {
     m_strType = "KvLabel";

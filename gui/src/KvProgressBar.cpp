@@ -18,16 +18,8 @@ KvProgressBar::KvProgressBar(KvCore::KvObject* ptrParent) : KvSlider(ptrParent),
     m_intValue = 0;
 }
 
-KvProgressBar::KvProgressBar(const KvProgressBar& objSrc) : KvSlider(objSrc), m_objFillRect(objSrc.m_objFillRect) {}
-
-KvProgressBar& KvProgressBar::operator=(const KvProgressBar& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvSlider::operator=(objSrc);
-    m_objFillRect = objSrc.m_objFillRect;
-    return *this;
-}
+KvProgressBar::KvProgressBar(const KvProgressBar&) = default;
+KvProgressBar& KvProgressBar::operator=(const KvProgressBar&) = default;
 
 KvProgressBar::~KvProgressBar() = default;
 

@@ -33,29 +33,8 @@ KvSlider::KvSlider(KvCore::KvObject* ptrParent)
 {
 }
 
-KvSlider::KvSlider(const KvSlider& objSrc)
-    : KvWidget(objSrc), m_sigValueChanged(objSrc.m_sigValueChanged), m_sigRangeChanged(objSrc.m_sigRangeChanged),
-      m_intMin(objSrc.m_intMin), m_intMax(objSrc.m_intMax), m_intValue(objSrc.m_intValue),
-      m_objThumbRect(objSrc.m_objThumbRect), m_objThumbPos(objSrc.m_objThumbPos),
-      m_blnDragging(objSrc.m_blnDragging)
-{
-}
-
-KvSlider& KvSlider::operator=(const KvSlider& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvWidget::operator=(objSrc);
-    m_sigValueChanged = objSrc.m_sigValueChanged;
-    m_sigRangeChanged = objSrc.m_sigRangeChanged;
-    m_intMin = objSrc.m_intMin;
-    m_intMax = objSrc.m_intMax;
-    m_intValue = objSrc.m_intValue;
-    m_objThumbRect = objSrc.m_objThumbRect;
-    m_objThumbPos = objSrc.m_objThumbPos;
-    m_blnDragging = objSrc.m_blnDragging;
-    return *this;
-}
+KvSlider::KvSlider(const KvSlider&) = default;
+KvSlider& KvSlider::operator=(const KvSlider&) = default;
 
 KvSlider::~KvSlider() = default;
 

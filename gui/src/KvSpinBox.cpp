@@ -26,30 +26,8 @@ KvSpinBox::KvSpinBox(KvCore::KvObject* ptrParent)
 {
 }
 
-KvSpinBox::KvSpinBox(const KvSpinBox& objSrc)
-    : KvFrame(objSrc), m_sigValueChanged(objSrc.m_sigValueChanged), m_sigRangeChanged(objSrc.m_sigRangeChanged),
-      m_intMin(objSrc.m_intMin), m_intMax(objSrc.m_intMax), m_intValue(objSrc.m_intValue),
-      m_intDelta(objSrc.m_intDelta), m_objTextRect(objSrc.m_objTextRect), m_objUpRect(objSrc.m_objUpRect),
-      m_objDownRect(objSrc.m_objDownRect)
-{
-}
-
-KvSpinBox& KvSpinBox::operator=(const KvSpinBox& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvFrame::operator=(objSrc);
-    m_sigValueChanged = objSrc.m_sigValueChanged;
-    m_sigRangeChanged = objSrc.m_sigRangeChanged;
-    m_intMin = objSrc.m_intMin;
-    m_intMax = objSrc.m_intMax;
-    m_intValue = objSrc.m_intValue;
-    m_intDelta = objSrc.m_intDelta;
-    m_objTextRect = objSrc.m_objTextRect;
-    m_objUpRect = objSrc.m_objUpRect;
-    m_objDownRect = objSrc.m_objDownRect;
-    return *this;
-}
+KvSpinBox::KvSpinBox(const KvSpinBox&) = default;
+KvSpinBox& KvSpinBox::operator=(const KvSpinBox&) = default;
 
 KvSpinBox::~KvSpinBox() = default;
 

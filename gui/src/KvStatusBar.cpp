@@ -12,6 +12,7 @@ KvStatusBar::KvStatusBar(KvCore::KvObject* ptrParent) : KvWidget(ptrParent)
     m_strType = "KvStatusBar";
 }
 
+// Memberwise, but the copy names this class whatever the source's type name.
 KvStatusBar::KvStatusBar(const KvStatusBar& objSrc) : KvWidget(objSrc), m_sigMessageChanged(objSrc.m_sigMessageChanged)
 {
     m_strType = "KvStatusBar";

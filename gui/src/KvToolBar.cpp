@@ -19,18 +19,8 @@ KvToolBar::KvToolBar(KvCore::KvObject* ptrParent) : KvFrame(ptrParent), m_objGri
 {
 }
 
-KvToolBar::KvToolBar(const KvToolBar& objSrc) : KvFrame(objSrc), m_objGripRect(objSrc.m_objGripRect)
-{
-}
-
-KvToolBar& KvToolBar::operator=(const KvToolBar& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvFrame::operator=(objSrc);
-    m_objGripRect = objSrc.m_objGripRect;
-    return *this;
-}
+KvToolBar::KvToolBar(const KvToolBar&) = default;
+KvToolBar& KvToolBar::operator=(const KvToolBar&) = default;
 
 KvToolBar::~KvToolBar() = default;
 
