@@ -20,6 +20,7 @@
 #include <memory>
 #include <mutex>
 
+#include "RectClip.h"
 #include "comdlg/FileRequest.h"
 #include "comdlg/Zenity.h"
 #include "kernel/Process.h"
@@ -370,11 +371,10 @@ class X11Driver : public DisplayDriver, public DriverTesting {
       // The caret is inverted over freshly put pixels, so put its area too.
       put = RECT{std::min(put.left, caret.left), std::min(put.top, caret.top), std::max(put.right, caret.right),
                  std::max(put.bottom, caret.bottom)};
-      put = RECT{std::max<LONG>(put.left, 0), std::max<LONG>(put.top, 0), std::min<LONG>(put.right, window.Width()),
-                 std::min<LONG>(put.bottom, window.Height())};
+      put = ClipToSize(put, window.Width(), window.Height());
     }
     cairo_surface_flush(window.surface);
-    if (put.left >= put.right || put.top >= put.bottom) return;
+    if (ClippedEmpty(put)) return;
     Display* d = native->display;
     native->image->Put(native->xid, native->gc, window.surface, put);
     if (withCaret) {
