@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "KvGuardedCall.h"
 #include "kelbase/KelSpinLockScope.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvMath.h"
@@ -450,7 +451,7 @@ int KvWidget::QuickSort(std::vector<KvWidget*>& arrItems, int intLo, int intHi)
 
 int KvWidget::SortByOrder()
 {
-    try {
+    return GuardedCall("KvWidget::SortByOrder", [&] {
         std::vector<KvWidget*> arrItems = SnapshotSubWidgets();
         for (KvWidget* ptrItem : arrItems) {
             // The sort reads every element's paint order.
@@ -467,9 +468,7 @@ int KvWidget::SortByOrder()
              ptrNode = m_arrSubWidgets.next())
             ptrNode->m_objItem = arrItems[i++];
         return 1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 KvPoint3DI KvWidget::mapToGlobal(const KvPoint3DI& objPoint) const
