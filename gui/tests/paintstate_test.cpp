@@ -93,6 +93,26 @@ private:
     KvLabel m_objContent;
 };
 
+// A main window with all four bands; it leaves its parts to whoever clears
+// its slots.
+class BandedWindow : public KvMainWindow {
+public:
+    BandedWindow()
+    {
+        SetMainMenu(new ShownMenu());
+        SetCentralWidget(new KvLabel());
+        SetStatusBar(new KvStatusBar());
+        SetProgressBar(new KvProgressBar());
+    }
+    ~BandedWindow() override
+    {
+        ClearMainMenu();
+        ClearCentralWidget();
+        ClearStatusBar();
+        ClearProgressBar();
+    }
+};
+
 struct WidgetCase {
     std::string strName;
     std::function<std::unique_ptr<KvWidget>()> fnMake;
@@ -146,15 +166,7 @@ std::vector<WidgetCase> Cases()
         {"short vertical scroll bar", [] { return Make<KvVertScrollBar>(KvRectI(10, 35, 10, 40)); }},
         {"scroll area", [] { return Make<AreaWithContent>(KvRectI(10, 150, 10, 90)); }},
         {"dialog", [] { return Make<KvDialog>(kBox); }},
-        {"main window with bands",
-         [] {
-             return Make<KvMainWindow>(KvRectI(0, 190, 0, 95), [](KvMainWindow& w) {
-                 w.SetMainMenu(new ShownMenu());
-                 w.SetCentralWidget(new KvLabel());
-                 w.SetStatusBar(new KvStatusBar());
-                 w.SetProgressBar(new KvProgressBar());
-             });
-         }},
+        {"main window with bands", [] { return Make<BandedWindow>(KvRectI(0, 190, 0, 95)); }},
     };
 }
 

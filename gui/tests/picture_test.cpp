@@ -81,6 +81,11 @@ TEST(Pictures, MainWindowWithItsBands)
     objWindow.SetProgress(40);
     objWindow.Set_objFrame(KvRectI(0, 399, 0, 299));
     ExpectPicture(objWindow, "mainwindow");
+    // The window leaves its parts to whoever clears its slots.
+    objWindow.ClearMainMenu();
+    objWindow.ClearCentralWidget();
+    objWindow.ClearStatusBar();
+    objWindow.ClearProgressBar();
 }
 
 TEST(Pictures, DialogWithAFewWidgets)
