@@ -8,15 +8,7 @@ namespace KvCore {
 KvPlane::KvPlane() = default;
 
 KvPlane::KvPlane(const KvPlane&) = default;
-
-KvPlane& KvPlane::operator=(const KvPlane& objSrc)
-{
-    if (this != &objSrc) {
-        m_objOrigin = objSrc.m_objOrigin;
-        m_objNormal = objSrc.m_objNormal;
-    }
-    return *this;
-}
+KvPlane& KvPlane::operator=(const KvPlane&) = default;
 
 KvPlane::~KvPlane() = default;
 

@@ -9,10 +9,12 @@
 #include "kelbase/KelElement.h"
 #include "kelbase/KelXMLWriter.h"
 #include "kvcore/KvBrush.h"
+#include "kvcore/KvCanvas.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvFont.h"
 #include "kvcore/KvLineF.h"
 #include "kvcore/KvLineI.h"
+#include "kvcore/KvMaterial.h"
 #include "kvcore/KvPen.h"
 #include "kvcore/KvPlane.h"
 #include "kvcore/KvPoint3DF.h"
@@ -123,6 +125,45 @@ TYPED_TEST(ValueCopy, CopyAndAssignmentArchiveAsTheValue)
     EXPECT_EQ(SavedText(objAssigned), strDressed);
     objAssigned = objAssigned;
     EXPECT_EQ(SavedText(objAssigned), strDressed) << "after assigning itself";
+}
+
+// The material and the canvas archive nothing of their own: their members
+// are compared instead.
+TEST(ValueCopy, MaterialAndCanvasTakeEveryMember)
+{
+    KvMaterial objMaterial;
+    objMaterial.m_sngShininess = 9.5f;
+    objMaterial.m_objDiffuse = KvColor(1, 2, 3, 4);
+    objMaterial.m_objSpecular = KvColor(5, 6, 7, 8);
+    KvMaterial objMaterialCopy(objMaterial);
+    KvMaterial objMaterialAssigned;
+    objMaterialAssigned = objMaterial;
+    for (const KvMaterial* ptrCopy : {&objMaterialCopy, &objMaterialAssigned}) {
+        EXPECT_EQ(ptrCopy->m_sngShininess, 9.5f);
+        EXPECT_TRUE(ptrCopy->m_objDiffuse == objMaterial.m_objDiffuse);
+        EXPECT_TRUE(ptrCopy->m_objSpecular == objMaterial.m_objSpecular);
+    }
+
+    KvCanvas objCanvas;
+    objCanvas.m_objTargetRect = KvRectI(1, 2, 3, 4);
+    objCanvas.m_objSourceRect = KvRectI(5, 6, 7, 8);
+    objCanvas.m_ptTarget = KvPoint3DI(1, 1, 0);
+    objCanvas.m_ptSource = KvPoint3DI(2, 2, 0);
+    objCanvas.m_ptrParentHDC = reinterpret_cast<HDC>(0x10);
+    objCanvas.m_ptrMemHDC = reinterpret_cast<HDC>(0x20);
+    objCanvas.m_ptrBitmap = reinterpret_cast<HBITMAP>(0x30);
+    KvCanvas objCanvasCopy(objCanvas);
+    KvCanvas objCanvasAssigned;
+    objCanvasAssigned = objCanvas;
+    for (const KvCanvas* ptrCopy : {&objCanvasCopy, &objCanvasAssigned}) {
+        EXPECT_EQ(ptrCopy->m_objTargetRect.xMax, 2);
+        EXPECT_EQ(ptrCopy->m_objSourceRect.yMax, 8);
+        EXPECT_EQ(ptrCopy->m_ptTarget, KvPoint3DI(1, 1, 0));
+        EXPECT_EQ(ptrCopy->m_ptSource, KvPoint3DI(2, 2, 0));
+        EXPECT_EQ(ptrCopy->m_ptrParentHDC, objCanvas.m_ptrParentHDC);
+        EXPECT_EQ(ptrCopy->m_ptrMemHDC, objCanvas.m_ptrMemHDC);
+        EXPECT_EQ(ptrCopy->m_ptrBitmap, objCanvas.m_ptrBitmap);
+    }
 }
 
 } // namespace
