@@ -16,6 +16,8 @@
 #include "kvgui/KvComboBox.h"
 #include "kvgui/KvComboBoxItem.h"
 #include "kvgui/KvCursor.h"
+#include "kvgui/KvDateDialog.h"
+#include "kvgui/KvDateEdit.h"
 #include "kvgui/KvDialKnob.h"
 #include "kvgui/KvDialog.h"
 #include "kvgui/KvDigit.h"
