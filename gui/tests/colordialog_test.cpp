@@ -190,10 +190,16 @@ TEST_F(ColorDialogTest, APressOnRedPicksItRepaintsTheSwatchAndOkAccepts)
     // hue and below it the saturation have moved on.
     EXPECT_EQ(PixelOf(kvp::testing::WindowPixel(hwnd, 26, 25)), (std::vector<int>{255, 5, 0}));
     EXPECT_EQ(PixelOf(kvp::testing::WindowPixel(hwnd, 25, 26)), (std::vector<int>{254, 0, 0}));
+    std::vector<uint32_t> arrPixels;
+    int intWidth = 0;
+    int intHeight = 0;
+    ASSERT_TRUE(kvp::testing::ReadWindowPixels(hwnd, &arrPixels, &intWidth, &intHeight));
+    ASSERT_GE(intWidth, 301);
+    ASSERT_GE(intHeight, 251);
     int intPureRed = 0;
     for (int y = 25; y <= 250; ++y)
         for (int x = 25; x <= 300; ++x)
-            intPureRed += kvp::testing::WindowPixel(hwnd, x, y) == RGB(255, 0, 0);
+            intPureRed += arrPixels[static_cast<size_t>(y) * intWidth + x] == 0xFF0000u;
     EXPECT_EQ(intPureRed, 1);
     const COLORREF objSwatchBefore = kvp::testing::WindowPixel(hwnd, 325, 362);
     EXPECT_NE(objSwatchBefore, RGB(255, 0, 0));
