@@ -62,12 +62,13 @@ int KvDateDialog::DayOfWeek(int intYear, int intMonth, int intDay, int intCalend
 {
     // Summed in 64 bits: years and months near the int range's ends would
     // overflow the terms.
+    const int64_t d = intDay;
     const int64_t a = (14 - static_cast<int64_t>(intMonth)) / 12;
     const int64_t y = intYear - a;
     const int64_t m = intMonth + 12 * a - 2;
     if (intCalendar == 1)
-        return static_cast<int>((intDay + y + y / 4 - y / 100 + y / 400 + (31 * m) / 12) % 7);
-    return static_cast<int>((5 + intDay + y + y / 4 + (31 * m) / 12) % 7);
+        return static_cast<int>((d + y + y / 4 - y / 100 + y / 400 + (31 * m) / 12) % 7);
+    return static_cast<int>((5 + d + y + y / 4 + (31 * m) / 12) % 7);
 }
 
 std::string KvDateDialog::DayOfWeekString(int intYear, int intMonth, int intDay, int intCalendar)
@@ -98,7 +99,7 @@ int KvDateDialog::NumDaysInMonth(int intMonth, int intYear)
 
 std::string KvDateDialog::MonthName(int intMonth)
 {
-    return TableEntry(kMonthNames, 12, intMonth - 1);
+    return intMonth >= 1 && intMonth <= 12 ? kMonthNames[intMonth - 1] : "";
 }
 
 // ---- accessors ----
