@@ -302,3 +302,22 @@ TEST_F(ColorDialogTest, CancelKeepsTheColourAndTheSetterLeavesTheEdits)
     EXPECT_EQ(objRun.Result(), 0);
     EXPECT_EQ(Components(objDialog.Get_objSelColor()), (std::vector<int>{1, 2, 3, 255}));
 }
+
+// The pick reads the window's own surface, not the screen: a palette under
+// another window still gives its colour.
+TEST_F(ColorDialogTest, ACoveredPaletteStillGivesItsColour)
+{
+    ColorProbe objDialog;
+    HWND hwnd = objDialog.Get_winID();
+    ExecRun objRun(objDialog);
+    kvguitest::Settle(objDialog);
+    RECT objWindow{};
+    ASSERT_TRUE(GetWindowRect(hwnd, &objWindow));
+    kvguitest::WindowRoot objCover(KvRectI(0, 400, 0, 450));
+    ASSERT_TRUE(SetWindowPos(objCover.Get_winID(), HWND_TOP, objWindow.left, objWindow.top, 401, 451, SWP_SHOWWINDOW));
+    objDialog.PostEvent(kvguitest::MouseEvent(KV::KvCore::MouseLeftPress, 25, 25));
+    ASSERT_TRUE(kvguitest::WaitFor([&] { return objDialog.EditTexts()[1] == "0"; }));
+    EXPECT_EQ(objDialog.EditTexts(), (std::vector<std::string>{"255", "0", "0"}));
+    ASSERT_TRUE(kvp::testing::PressCloseBox(hwnd));
+    EXPECT_EQ(objRun.Result(), 0);
+}
