@@ -135,10 +135,16 @@ KvCore::KvWidget* KvDateEdit::SetFocusWidget(const KvPoint3DI& objPoint)
 void KvDateEdit::OnSelDate_Clicked()
 {
     KvDateDialog objDialog;
-    objDialog.Set_intDay(m_intDay);
-    objDialog.Set_intMonth(m_intMonth);
-    objDialog.Set_intYear(m_intYear);
-    objDialog.OnUpdateData();
+    // The built dialog's thread owns its members: the preset goes there.
+    const int intDay = m_intDay;
+    const int intMonth = m_intMonth;
+    const int intYear = m_intYear;
+    objDialog.GetEventManager()->PostWork([&objDialog, intDay, intMonth, intYear] {
+        objDialog.Set_intDay(intDay);
+        objDialog.Set_intMonth(intMonth);
+        objDialog.Set_intYear(intYear);
+        objDialog.OnUpdateData();
+    });
     if (objDialog.Exec() != 1)
         return;
     m_intYear = objDialog.Get_intYear();

@@ -35,29 +35,38 @@ namespace {
 
 const auto* const g_ptrDisplay = ::testing::AddGlobalTestEnvironment(new kvguitest::HeadlessDisplay);
 
-class ColorProbe : public KvColorDialog {
-public:
-    using KvColorDialog::m_intBlue;
-    using KvColorDialog::m_intGreen;
-    using KvColorDialog::m_intRed;
-    using KvColorDialog::m_ptrBlueEdit;
-    using KvColorDialog::m_ptrGreenEdit;
-    using KvColorDialog::m_ptrPreviewFrame;
-    using KvColorDialog::m_ptrRedEdit;
-    using KvColorDialog::OnUpdateColor;
-
-    std::vector<std::string> EditTexts()
+// Reaches the dialog's protected parts without deriving an object: a
+// derived dialog would still be constructing while the dialog's thread
+// already paints the built base.
+struct ColorProbe : KvColorDialog {
+    static KV::KvGui::KvSimpleTextEdit*& Edit(KvColorDialog& objDialog, int intIndex)
     {
-        return OnDialogThread(*this, [this] {
-            return std::vector<std::string>{m_ptrRedEdit->GetTextString(), m_ptrGreenEdit->GetTextString(),
-                                            m_ptrBlueEdit->GetTextString()};
-        });
+        KV::KvGui::KvSimpleTextEdit* KvColorDialog::*const arrEdits[] = {
+            &ColorProbe::m_ptrRedEdit, &ColorProbe::m_ptrGreenEdit, &ColorProbe::m_ptrBlueEdit};
+        return objDialog.*arrEdits[intIndex];
     }
-    KvColor SelColor()
+    static int Component(KvColorDialog& objDialog, int intIndex)
     {
-        return OnDialogThread(*this, [this] { return Get_objSelColor(); });
+        int KvColorDialog::*const arrComponents[] = {&ColorProbe::m_intRed, &ColorProbe::m_intGreen,
+                                                     &ColorProbe::m_intBlue};
+        return objDialog.*arrComponents[intIndex];
     }
+    static void UpdateColor(KvColorDialog& objDialog) { (objDialog.*(&ColorProbe::OnUpdateColor))(); }
 };
+
+std::vector<std::string> EditTexts(KvColorDialog& objDialog)
+{
+    return OnDialogThread(objDialog, [&] {
+        return std::vector<std::string>{ColorProbe::Edit(objDialog, 0)->GetTextString(),
+                                        ColorProbe::Edit(objDialog, 1)->GetTextString(),
+                                        ColorProbe::Edit(objDialog, 2)->GetTextString()};
+    });
+}
+
+KvColor SelColor(KvColorDialog& objDialog)
+{
+    return OnDialogThread(objDialog, [&] { return objDialog.Get_objSelColor(); });
+}
 
 std::vector<int> Components(const KvColor& objColor)
 {
@@ -126,7 +135,7 @@ TEST(PaletteResource, LoadsAsTheHueAndSaturationField)
 
 TEST_F(ColorDialogTest, WidgetsFollowTheTableInPaintOrder)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     EXPECT_EQ(objDialog.Get_strType(), "KvColorDialog");
     EXPECT_EQ(objDialog.Get_strText(), "KvColorDialog");
     EXPECT_TRUE(objDialog.IsBuilt());
@@ -182,7 +191,7 @@ TEST_F(ColorDialogTest, WidgetsFollowTheTableInPaintOrder)
 
 TEST_F(ColorDialogTest, APressOnRedPicksItRepaintsTheSwatchAndOkAccepts)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     HWND hwnd = objDialog.Get_winID();
     ExecRun objRun(objDialog);
     ASSERT_TRUE(kvguitest::WaitFor([&] { return kvp::testing::WindowPixel(hwnd, 25, 25) == RGB(255, 0, 0); }));
@@ -205,8 +214,8 @@ TEST_F(ColorDialogTest, APressOnRedPicksItRepaintsTheSwatchAndOkAccepts)
     EXPECT_NE(objSwatchBefore, RGB(255, 0, 0));
 
     ClickAt(hwnd, 25, 25);
-    EXPECT_EQ(objDialog.EditTexts(), (std::vector<std::string>{"255", "0", "0"}));
-    EXPECT_EQ(Components(objDialog.SelColor()), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(EditTexts(objDialog), (std::vector<std::string>{"255", "0", "0"}));
+    EXPECT_EQ(Components(SelColor(objDialog)), (std::vector<int>{255, 0, 0, 255}));
     // No further input: the pick itself repainted the swatch.
     kvguitest::Settle(objDialog);
     EXPECT_EQ(PixelOf(kvp::testing::WindowPixel(hwnd, 325, 362)), (std::vector<int>{255, 0, 0}));
@@ -221,20 +230,20 @@ TEST_F(ColorDialogTest, APressOnRedPicksItRepaintsTheSwatchAndOkAccepts)
 
 TEST_F(ColorDialogTest, EnterInAnEditRecomputesFromAllThree)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     HWND hwnd = objDialog.Get_winID();
     ExecRun objRun(objDialog);
     kvguitest::Settle(objDialog);
     ClickAt(hwnd, 60, 310);
     RunOnDialogThread(objDialog, [&] {
-        objDialog.m_ptrRedEdit->SetTextString("10");
-        objDialog.m_ptrBlueEdit->SetTextString("30");
+        ColorProbe::Edit(objDialog, 0)->SetTextString("10");
+        ColorProbe::Edit(objDialog, 2)->SetTextString("30");
     });
     ClickAt(hwnd, 160, 310);
-    RunOnDialogThread(objDialog, [&] { objDialog.m_ptrGreenEdit->SetTextString("128"); });
+    RunOnDialogThread(objDialog, [&] { ColorProbe::Edit(objDialog, 1)->SetTextString("128"); });
     kvguitest::TypeKey(hwnd, VK_RETURN);
-    EXPECT_EQ(OnDialogThread(objDialog, [&] { return objDialog.m_intGreen; }), 128);
-    EXPECT_EQ(Components(objDialog.SelColor()), (std::vector<int>{10, 128, 30, 255}));
+    EXPECT_EQ(OnDialogThread(objDialog, [&] { return ColorProbe::Component(objDialog, 1); }), 128);
+    EXPECT_EQ(Components(SelColor(objDialog)), (std::vector<int>{10, 128, 30, 255}));
     kvguitest::Settle(objDialog);
     EXPECT_EQ(PixelOf(kvp::testing::WindowPixel(hwnd, 325, 362)), (std::vector<int>{10, 128, 30}));
     ASSERT_TRUE(kvp::testing::PressCloseBox(hwnd));
@@ -246,7 +255,7 @@ TEST_F(ColorDialogTest, EnterInAnEditRecomputesFromAllThree)
 // int range stop at its ends, the rest is truncated and left unclamped.
 TEST_F(ColorDialogTest, EditTextsConvertWithoutUndefinedCasts)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     const struct {
         const char* szText;
         int intValue;
@@ -254,23 +263,23 @@ TEST_F(ColorDialogTest, EditTextsConvertWithoutUndefinedCasts)
                     {"abc", 0},        {"", 0},            {"12.9", 12},    {"-0.5", 0},       {"300", 300}};
     for (const auto& objCase : arrCases) {
         RunOnDialogThread(objDialog, [&] {
-            objDialog.m_ptrRedEdit->SetTextString(objCase.szText);
-            objDialog.OnUpdateColor();
+            ColorProbe::Edit(objDialog, 0)->SetTextString(objCase.szText);
+            ColorProbe::UpdateColor(objDialog);
         });
-        EXPECT_EQ(OnDialogThread(objDialog, [&] { return objDialog.m_intRed; }), objCase.intValue) << objCase.szText;
+        EXPECT_EQ(OnDialogThread(objDialog, [&] { return ColorProbe::Component(objDialog, 0); }), objCase.intValue) << objCase.szText;
     }
     // Not clamped: 300 is stored, and shows as its low byte.
-    EXPECT_EQ(Components(objDialog.SelColor()), (std::vector<int>{300, 255, 255, 255}));
+    EXPECT_EQ(Components(SelColor(objDialog)), (std::vector<int>{300, 255, 255, 255}));
     RunOnDialogThread(objDialog, [&] {
-        objDialog.m_ptrRedEdit = nullptr;
-        objDialog.OnUpdateColor();
+        ColorProbe::Edit(objDialog, 0) = nullptr;
+        ColorProbe::UpdateColor(objDialog);
     });
-    EXPECT_EQ(OnDialogThread(objDialog, [&] { return objDialog.m_intRed; }), 255) << "a missing edit";
+    EXPECT_EQ(OnDialogThread(objDialog, [&] { return ColorProbe::Component(objDialog, 0); }), 255) << "a missing edit";
 }
 
 TEST_F(ColorDialogTest, HitTestGivesButtonsTheirPressesAndThePaletteToTheDialog)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     RunOnDialogThread(objDialog, [&] {
         EXPECT_EQ(objDialog.SetFocusWidget(KvPoint3DI(100, 100, 0)), &objDialog);
         KvWidget* ptrOk = objDialog.SetFocusWidget(KvPoint3DI(60, 375, 0));
@@ -283,19 +292,19 @@ TEST_F(ColorDialogTest, HitTestGivesButtonsTheirPressesAndThePaletteToTheDialog)
         EXPECT_EQ(objDialog.HandleEvent(&objPress), 0);
         EXPECT_EQ(objDialog.HandleEvent(nullptr), 0);
     });
-    EXPECT_EQ(objDialog.EditTexts(), (std::vector<std::string>{"255", "255", "255"}));
-    EXPECT_EQ(Components(objDialog.SelColor()), (std::vector<int>{255, 255, 255, 255}));
+    EXPECT_EQ(EditTexts(objDialog), (std::vector<std::string>{"255", "255", "255"}));
+    EXPECT_EQ(Components(SelColor(objDialog)), (std::vector<int>{255, 255, 255, 255}));
 }
 
 TEST_F(ColorDialogTest, CancelKeepsTheColourAndTheSetterLeavesTheEdits)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     HWND hwnd = objDialog.Get_winID();
     objDialog.Set_objSelColor(KvColor(1, 2, 3, 255));
     EXPECT_TRUE(objDialog.IsModified());
     ExecRun objRun(objDialog);
     kvguitest::Settle(objDialog);
-    EXPECT_EQ(objDialog.EditTexts(), (std::vector<std::string>{"255", "255", "255"}));
+    EXPECT_EQ(EditTexts(objDialog), (std::vector<std::string>{"255", "255", "255"}));
     const COLORREF objSwatch = kvp::testing::WindowPixel(hwnd, 325, 362);
     EXPECT_NE(objSwatch, RGB(1, 2, 3));
     kvguitest::ClickToClose(hwnd, 200, 375);
@@ -307,7 +316,7 @@ TEST_F(ColorDialogTest, CancelKeepsTheColourAndTheSetterLeavesTheEdits)
 // another window still gives its colour.
 TEST_F(ColorDialogTest, ACoveredPaletteStillGivesItsColour)
 {
-    ColorProbe objDialog;
+    KvColorDialog objDialog;
     HWND hwnd = objDialog.Get_winID();
     ExecRun objRun(objDialog);
     kvguitest::Settle(objDialog);
@@ -316,8 +325,8 @@ TEST_F(ColorDialogTest, ACoveredPaletteStillGivesItsColour)
     kvguitest::WindowRoot objCover(KvRectI(0, 400, 0, 450));
     ASSERT_TRUE(SetWindowPos(objCover.Get_winID(), HWND_TOP, objWindow.left, objWindow.top, 401, 451, SWP_SHOWWINDOW));
     objDialog.PostEvent(kvguitest::MouseEvent(KV::KvCore::MouseLeftPress, 25, 25));
-    ASSERT_TRUE(kvguitest::WaitFor([&] { return objDialog.EditTexts()[1] == "0"; }));
-    EXPECT_EQ(objDialog.EditTexts(), (std::vector<std::string>{"255", "0", "0"}));
+    ASSERT_TRUE(kvguitest::WaitFor([&] { return EditTexts(objDialog)[1] == "0"; }));
+    EXPECT_EQ(EditTexts(objDialog), (std::vector<std::string>{"255", "0", "0"}));
     ASSERT_TRUE(kvp::testing::PressCloseBox(hwnd));
     EXPECT_EQ(objRun.Result(), 0);
 }

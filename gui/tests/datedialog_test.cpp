@@ -48,49 +48,66 @@ public:
     std::atomic<DWORD> m_uintThread{0};
 };
 
-class DateProbe : public KvDateDialog {
+// Reaches the dialog's protected parts without deriving an object: a
+// derived dialog would still be constructing while the dialog's thread
+// already paints the built base.
+struct DateProbe : KvDateDialog {
+    static KV::KvGui::KvGridView*& Calendar(KvDateDialog& d) { return d.*(&DateProbe::m_ptrCalendar); }
+    static KV::KvGui::KvSimpleTextEdit*& DayEdit(KvDateDialog& d) { return d.*(&DateProbe::m_ptrDayEdit); }
+    static KV::KvGui::KvSimpleTextEdit*& MonthEdit(KvDateDialog& d) { return d.*(&DateProbe::m_ptrMonthEdit); }
+    static KV::KvGui::KvSimpleTextEdit*& YearEdit(KvDateDialog& d) { return d.*(&DateProbe::m_ptrYearEdit); }
+    static KV::KvGui::KvLabel*& MonthNameLabel(KvDateDialog& d) { return d.*(&DateProbe::m_ptrMonthNameLabel); }
+    static void MonthEdited(KvDateDialog& d) { (d.*(&DateProbe::OnMonthEdited))(); }
+};
+
+// The dialog's parts and what they show, read on the dialog's thread.
+class DateView {
 public:
-    using KvDateDialog::m_ptrCalendar;
-    using KvDateDialog::m_ptrDayEdit;
-    using KvDateDialog::m_ptrMonthEdit;
-    using KvDateDialog::m_ptrMonthNameLabel;
-    using KvDateDialog::m_ptrYearEdit;
-    using KvDateDialog::OnMonthEdited;
+    explicit DateView(KvDateDialog& objDialog) : m_objDialog(objDialog) {}
+
+    KV::KvGui::KvGridView*& Calendar() { return DateProbe::Calendar(m_objDialog); }
+    KV::KvGui::KvSimpleTextEdit*& DayEdit() { return DateProbe::DayEdit(m_objDialog); }
+    KV::KvGui::KvSimpleTextEdit*& MonthEdit() { return DateProbe::MonthEdit(m_objDialog); }
+    KV::KvGui::KvSimpleTextEdit*& YearEdit() { return DateProbe::YearEdit(m_objDialog); }
+    KV::KvGui::KvLabel*& MonthNameLabel() { return DateProbe::MonthNameLabel(m_objDialog); }
+    void OnMonthEdited() { DateProbe::MonthEdited(m_objDialog); }
 
     void SetDate(int intYear, int intMonth, int intDay)
     {
-        Set_intYear(intYear);
-        Set_intMonth(intMonth);
-        Set_intDay(intDay);
-        OnUpdateData();
+        RunOnDialogThread(m_objDialog, [=, this] {
+            m_objDialog.Set_intYear(intYear);
+            m_objDialog.Set_intMonth(intMonth);
+            m_objDialog.Set_intDay(intDay);
+        });
+        m_objDialog.OnUpdateData();
     }
     // Year, month and day edits and the month name.
     std::vector<std::string> Shown()
     {
-        return OnDialogThread(*this, [this] {
-            return std::vector<std::string>{m_ptrYearEdit->GetTextString(), m_ptrMonthEdit->GetTextString(),
-                                            m_ptrDayEdit->GetTextString(), m_ptrMonthNameLabel->Get_strText()};
+        return OnDialogThread(m_objDialog, [this] {
+            return std::vector<std::string>{YearEdit()->GetTextString(), MonthEdit()->GetTextString(),
+                                            DayEdit()->GetTextString(), MonthNameLabel()->Get_strText()};
         });
     }
     std::string CellText(long lngRow, long lngCol)
     {
-        return OnDialogThread(*this, [=, this] { return m_ptrCalendar->GetText(lngRow, lngCol); });
+        return OnDialogThread(m_objDialog, [=, this] { return Calendar()->GetText(lngRow, lngCol); });
     }
     bool Highlighted(long lngRow, long lngCol)
     {
-        return OnDialogThread(*this, [=, this] {
-            const KvColor objColor = m_ptrCalendar->GetCellPtr(lngRow, lngCol)->Get_objBackBrush().Get_objColor();
+        return OnDialogThread(m_objDialog, [=, this] {
+            const KvColor objColor = Calendar()->GetCellPtr(lngRow, lngCol)->Get_objBackBrush().Get_objColor();
             return objColor == KvColor(150, 220, 230, 255);
         });
     }
     // The cells that show a day, as (row, column) pairs.
     std::vector<std::pair<long, long>> FilledCells()
     {
-        return OnDialogThread(*this, [this] {
+        return OnDialogThread(m_objDialog, [this] {
             std::vector<std::pair<long, long>> arrOut;
             for (long r = 1; r < 7; ++r)
                 for (long c = 0; c < 7; ++c)
-                    if (!m_ptrCalendar->GetText(r, c).empty())
+                    if (!Calendar()->GetText(r, c).empty())
                         arrOut.emplace_back(r, c);
             return arrOut;
         });
@@ -98,14 +115,24 @@ public:
     // The middle of a cell in window coordinates.
     POINT CellCentre(long lngRow, long lngCol)
     {
-        return OnDialogThread(*this, [=, this] {
-            KvGridCell* ptrCell = m_ptrCalendar->GetCellPtr(lngRow, lngCol);
+        return OnDialogThread(m_objDialog, [=, this] {
+            KvGridCell* ptrCell = Calendar()->GetCellPtr(lngRow, lngCol);
             const KvRectI objFrame = ptrCell->Get_objFrame();
             const KvPoint3DI objOffset = ptrCell->RequestOffset();
             return POINT{static_cast<LONG>(objOffset.x + (objFrame.xMin + objFrame.xMax) / 2),
                          static_cast<LONG>(objOffset.y + (objFrame.yMin + objFrame.yMax) / 2)};
         });
     }
+    std::string DayOfWeek()
+    {
+        return OnDialogThread(m_objDialog, [this] { return m_objDialog.Get_strDayOfWeek(); });
+    }
+    int Year() { return OnDialogThread(m_objDialog, [this] { return m_objDialog.Get_intYear(); }); }
+    int Month() { return OnDialogThread(m_objDialog, [this] { return m_objDialog.Get_intMonth(); }); }
+    int Day() { return OnDialogThread(m_objDialog, [this] { return m_objDialog.Get_intDay(); }); }
+
+private:
+    KvDateDialog& m_objDialog;
 };
 
 class DateDialogTest : public ::testing::Test {
@@ -163,7 +190,8 @@ TEST(DateArithmetic, NamesComeFromTheirTablesAndAreEmptyOutsideThem)
 
 TEST_F(DateDialogTest, WidgetsAndTheCalendarHeader)
 {
-    DateProbe objDialog;
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
     EXPECT_EQ(objDialog.Get_strType(), "KvDateDialog");
     EXPECT_FALSE(objDialog.Get_blnDrawFrameText());
     EXPECT_TRUE(objDialog.IsBuilt());
@@ -176,97 +204,100 @@ TEST_F(DateDialogTest, WidgetsAndTheCalendarHeader)
                 continue;
             EXPECT_EQ(objDialog.AtSubWidget(i)->Get_strText(), arrTexts[i]) << i;
         }
-        EXPECT_EQ(objDialog.AtSubWidget(9u), objDialog.m_ptrCalendar);
-        const KvRectI objFrame = objDialog.m_ptrCalendar->Get_objFrame();
+        EXPECT_EQ(objDialog.AtSubWidget(9u), objView.Calendar());
+        const KvRectI objFrame = objView.Calendar()->Get_objFrame();
         EXPECT_EQ((std::vector<long>{objFrame.xMin, objFrame.xMax, objFrame.yMin, objFrame.yMax}),
                   (std::vector<long>{25, 475, 125, 350}));
-        EXPECT_EQ(objDialog.m_ptrCalendar->CountRows(), 7);
-        EXPECT_EQ(objDialog.m_ptrCalendar->CountColumns(), 7);
+        EXPECT_EQ(objView.Calendar()->CountRows(), 7);
+        EXPECT_EQ(objView.Calendar()->CountColumns(), 7);
         for (long c = 0; c < 7; ++c) {
-            EXPECT_EQ(objDialog.m_ptrCalendar->GetColumnWidth(c), 50);
-            EXPECT_FALSE(objDialog.m_ptrCalendar->GetCellPtr(3, c)->Get_blnEditable());
+            EXPECT_EQ(objView.Calendar()->GetColumnWidth(c), 50);
+            EXPECT_FALSE(objView.Calendar()->GetCellPtr(3, c)->Get_blnEditable());
         }
     });
     // Short weekday names and the calendar's headers differ on Tuesday.
     const std::vector<std::string> arrHeaders = {"Sun", "Mon", "Tues", "Wed", "Thur", "Fri", "Sat"};
     for (long c = 0; c < 7; ++c)
-        EXPECT_EQ(objDialog.CellText(0, c), arrHeaders[c]);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"YYYY", "MM", "DD", "MonthName"}));
+        EXPECT_EQ(objView.CellText(0, c), arrHeaders[c]);
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"YYYY", "MM", "DD", "MonthName"}));
 }
 
 TEST_F(DateDialogTest, TheCalendarShowsTheMonthFromItsWeekday)
 {
-    DateProbe objDialog;
-    objDialog.SetDate(2017, 1, 1);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"2017", "1", "1", "January"}));
-    EXPECT_EQ(objDialog.CellText(1, 0), "01");
-    EXPECT_TRUE(objDialog.Highlighted(1, 0));
-    EXPECT_FALSE(objDialog.Highlighted(1, 1));
-    EXPECT_EQ(objDialog.CellText(5, 2), "31");
-    EXPECT_EQ(objDialog.FilledCells().size(), 31u);
-    EXPECT_EQ(OnDialogThread(objDialog, [&] { return objDialog.Get_strDayOfWeek(); }), "Sunday");
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
+    objView.SetDate(2017, 1, 1);
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"2017", "1", "1", "January"}));
+    EXPECT_EQ(objView.CellText(1, 0), "01");
+    EXPECT_TRUE(objView.Highlighted(1, 0));
+    EXPECT_FALSE(objView.Highlighted(1, 1));
+    EXPECT_EQ(objView.CellText(5, 2), "31");
+    EXPECT_EQ(objView.FilledCells().size(), 31u);
+    EXPECT_EQ(objView.DayOfWeek(), "Sunday");
 
     // July 2017 starts on a Saturday and ends in row 6.
-    objDialog.SetDate(2017, 7, 4);
-    EXPECT_EQ(objDialog.CellText(1, 6), "01");
-    EXPECT_EQ(objDialog.CellText(6, 1), "31");
-    EXPECT_EQ(objDialog.FilledCells().back(), (std::pair<long, long>{6, 1}));
-    EXPECT_TRUE(objDialog.Highlighted(2, 2));
+    objView.SetDate(2017, 7, 4);
+    EXPECT_EQ(objView.CellText(1, 6), "01");
+    EXPECT_EQ(objView.CellText(6, 1), "31");
+    EXPECT_EQ(objView.FilledCells().back(), (std::pair<long, long>{6, 1}));
+    EXPECT_TRUE(objView.Highlighted(2, 2));
 
     // The 31st of a 30-day month marks no cell.
-    objDialog.SetDate(2017, 4, 31);
-    EXPECT_EQ(objDialog.FilledCells().size(), 30u);
+    objView.SetDate(2017, 4, 31);
+    EXPECT_EQ(objView.FilledCells().size(), 30u);
     for (long r = 1; r < 7; ++r)
         for (long c = 0; c < 7; ++c)
-            EXPECT_FALSE(objDialog.Highlighted(r, c)) << r << ", " << c;
+            EXPECT_FALSE(objView.Highlighted(r, c)) << r << ", " << c;
 }
 
 // Dates the calendar cannot show leave it empty and give the names "",
 // wherever the numbers come from.
 TEST_F(DateDialogTest, DatesOutsideTheTablesShowNoNames)
 {
-    DateProbe objDialog;
-    objDialog.SetDate(0, 0, 0);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"0", "0", "0", ""}));
-    EXPECT_TRUE(objDialog.FilledCells().empty());
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
+    objView.SetDate(0, 0, 0);
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"0", "0", "0", ""}));
+    EXPECT_TRUE(objView.FilledCells().empty());
 
-    objDialog.SetDate(2017, 1, 1);
+    objView.SetDate(2017, 1, 1);
     RunOnDialogThread(objDialog, [&] {
-        objDialog.m_ptrMonthEdit->SetTextString("13");
-        objDialog.OnMonthEdited();
+        objView.MonthEdit()->SetTextString("13");
+        objView.OnMonthEdited();
     });
-    EXPECT_EQ(objDialog.Shown()[3], "");
-    EXPECT_EQ(objDialog.Get_intMonth(), 13);
-    EXPECT_TRUE(objDialog.FilledCells().empty());
+    EXPECT_EQ(objView.Shown()[3], "");
+    EXPECT_EQ(objView.Month(), 13);
+    EXPECT_TRUE(objView.FilledCells().empty());
     // The weekday of the last date shown stays.
-    EXPECT_EQ(OnDialogThread(objDialog, [&] { return objDialog.Get_strDayOfWeek(); }), "Sunday");
+    EXPECT_EQ(objView.DayOfWeek(), "Sunday");
 
     RunOnDialogThread(objDialog, [&] {
-        objDialog.m_ptrMonthEdit->SetTextString("MM");
-        objDialog.OnMonthEdited();
+        objView.MonthEdit()->SetTextString("MM");
+        objView.OnMonthEdited();
     });
-    EXPECT_EQ(objDialog.Get_intMonth(), 0);
+    EXPECT_EQ(objView.Month(), 0);
 
-    objDialog.SetDate(-100, -5, -3);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"-100", "-5", "-3", ""}));
-    EXPECT_TRUE(objDialog.FilledCells().empty());
+    objView.SetDate(-100, -5, -3);
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"-100", "-5", "-3", ""}));
+    EXPECT_TRUE(objView.FilledCells().empty());
 
     // Numbers past the int range stop at its ends.
     RunOnDialogThread(objDialog, [&] {
-        objDialog.m_ptrYearEdit->SetTextString("99999999999");
-        objDialog.m_ptrMonthEdit->SetTextString("12");
-        objDialog.m_ptrDayEdit->SetTextString("-99999999999");
+        objView.YearEdit()->SetTextString("99999999999");
+        objView.MonthEdit()->SetTextString("12");
+        objView.DayEdit()->SetTextString("-99999999999");
         objDialog.OnPopulateCalendar();
     });
-    EXPECT_EQ(objDialog.Get_intYear(), INT_MAX);
-    EXPECT_EQ(objDialog.Get_intDay(), INT_MIN);
-    objDialog.SetDate(INT_MAX, 12, 31);
-    EXPECT_EQ(objDialog.FilledCells().size(), 31u);
+    EXPECT_EQ(objView.Year(), INT_MAX);
+    EXPECT_EQ(objView.Day(), INT_MIN);
+    objView.SetDate(INT_MAX, 12, 31);
+    EXPECT_EQ(objView.FilledCells().size(), 31u);
 }
 
 TEST_F(DateDialogTest, OnUpdateDataFromAnotherThreadRunsOnTheDialogsThread)
 {
-    DateProbe objDialog;
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
     HWND hwnd = objDialog.Get_winID();
     const DWORD uintDialogThread = GetWindowThreadProcessId(hwnd, nullptr);
     ASSERT_NE(uintDialogThread, GetCurrentThreadId());
@@ -274,61 +305,63 @@ TEST_F(DateDialogTest, OnUpdateDataFromAnotherThreadRunsOnTheDialogsThread)
     RunOnDialogThread(objDialog, [&] {
         ptrLabel = new ThreadLabel(&objDialog);
         objDialog.AddSubWidget(ptrLabel);
-        objDialog.m_ptrMonthNameLabel = ptrLabel;
+        objView.MonthNameLabel() = ptrLabel;
         ptrLabel->m_uintThread = 0;
     });
-    objDialog.SetDate(2017, 3, 9);
-    EXPECT_EQ(objDialog.Shown()[3], "March");
+    objView.SetDate(2017, 3, 9);
+    EXPECT_EQ(objView.Shown()[3], "March");
     EXPECT_EQ(ptrLabel->m_uintThread.load(), uintDialogThread);
 }
 
 TEST_F(DateDialogTest, MonthButtonsStepAndStopAt1900)
 {
-    DateProbe objDialog;
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
     HWND hwnd = objDialog.Get_winID();
     ExecRun objRun(objDialog);
-    objDialog.SetDate(1900, 1, 15);
+    objView.SetDate(1900, 1, 15);
     kvguitest::Settle(objDialog);
     ClickAt(hwnd, 50, 50);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"1900", "12", "15", "December"}));
-    objDialog.SetDate(2017, 12, 15);
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"1900", "12", "15", "December"}));
+    objView.SetDate(2017, 12, 15);
     ClickAt(hwnd, 450, 50);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"2018", "1", "15", "January"}));
-    EXPECT_EQ(objDialog.CellText(1, 1), "01");
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"2018", "1", "15", "January"}));
+    EXPECT_EQ(objView.CellText(1, 1), "01");
     ClickAt(hwnd, 50, 50);
-    EXPECT_EQ(objDialog.Shown(), (std::vector<std::string>{"2017", "12", "15", "December"}));
+    EXPECT_EQ(objView.Shown(), (std::vector<std::string>{"2017", "12", "15", "December"}));
     kvguitest::ClickToClose(hwnd, 400, 380);
     EXPECT_EQ(objRun.Result(), 0);
 }
 
 TEST_F(DateDialogTest, APickMovesTheHighlightRepaintsAndOkAccepts)
 {
-    DateProbe objDialog;
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
     HWND hwnd = objDialog.Get_winID();
     ExecRun objRun(objDialog);
-    objDialog.SetDate(2017, 1, 1);
+    objView.SetDate(2017, 1, 1);
     kvguitest::Settle(objDialog);
-    const POINT objSeventh = objDialog.CellCentre(1, 6);
-    const POINT objFirst = objDialog.CellCentre(1, 0);
+    const POINT objSeventh = objView.CellCentre(1, 6);
+    const POINT objFirst = objView.CellCentre(1, 0);
     // A spot of the cell's back, below its text.
     const int intBackY = objSeventh.y + 9;
     ASSERT_EQ(kvp::testing::WindowPixel(hwnd, objFirst.x + 15, intBackY), RGB(150, 220, 230));
     ASSERT_EQ(kvp::testing::WindowPixel(hwnd, objSeventh.x + 15, intBackY), RGB(255, 255, 255));
 
     ClickAt(hwnd, objSeventh.x, objSeventh.y);
-    EXPECT_EQ(objDialog.Shown()[2], "07");
-    EXPECT_TRUE(objDialog.Highlighted(1, 6));
-    EXPECT_FALSE(objDialog.Highlighted(1, 0));
+    EXPECT_EQ(objView.Shown()[2], "07");
+    EXPECT_TRUE(objView.Highlighted(1, 6));
+    EXPECT_FALSE(objView.Highlighted(1, 0));
     kvguitest::Settle(objDialog);
     EXPECT_EQ(kvp::testing::WindowPixel(hwnd, objSeventh.x + 15, intBackY), RGB(150, 220, 230));
     EXPECT_EQ(kvp::testing::WindowPixel(hwnd, objFirst.x + 15, intBackY), RGB(255, 255, 255));
-    EXPECT_EQ(OnDialogThread(objDialog, [&] { return objDialog.Get_strDayOfWeek(); }), "Saturday");
+    EXPECT_EQ(objView.DayOfWeek(), "Saturday");
 
     // The header row is no day.
-    const POINT objHeader = objDialog.CellCentre(0, 3);
+    const POINT objHeader = objView.CellCentre(0, 3);
     ClickAt(hwnd, objHeader.x, objHeader.y);
-    EXPECT_EQ(objDialog.Shown()[2], "07");
-    EXPECT_TRUE(objDialog.Highlighted(1, 6));
+    EXPECT_EQ(objView.Shown()[2], "07");
+    EXPECT_TRUE(objView.Highlighted(1, 6));
 
     kvguitest::ClickToClose(hwnd, 60, 380);
     EXPECT_EQ(objRun.Result(), 1);
@@ -343,19 +376,20 @@ TEST_F(DateDialogTest, APickMovesTheHighlightRepaintsAndOkAccepts)
 // picked day leave its text alone.
 TEST_F(DateDialogTest, KeysOnADayCellLeaveItAfterTheCalendarsUpdate)
 {
-    DateProbe objDialog;
+    KvDateDialog objDialog;
+    DateView objView(objDialog);
     HWND hwnd = objDialog.Get_winID();
     ExecRun objRun(objDialog);
-    objDialog.SetDate(2017, 1, 1);
-    RunOnDialogThread(objDialog, [&] { objDialog.m_ptrCalendar->Update(); });
+    objView.SetDate(2017, 1, 1);
+    RunOnDialogThread(objDialog, [&] { objView.Calendar()->Update(); });
     kvguitest::Settle(objDialog);
-    const POINT objCell = objDialog.CellCentre(2, 3);
+    const POINT objCell = objView.CellCentre(2, 3);
     ClickAt(hwnd, objCell.x, objCell.y);
-    EXPECT_EQ(objDialog.CellText(2, 3), "11");
+    EXPECT_EQ(objView.CellText(2, 3), "11");
     for (int intKey : {int('7'), VK_BACK, VK_DELETE, int('A')})
         kvguitest::TypeKey(hwnd, intKey);
-    EXPECT_EQ(objDialog.CellText(2, 3), "11");
-    EXPECT_EQ(objDialog.Shown()[2], "11");
+    EXPECT_EQ(objView.CellText(2, 3), "11");
+    EXPECT_EQ(objView.Shown()[2], "11");
     ASSERT_TRUE(kvp::testing::PressCloseBox(hwnd));
     EXPECT_EQ(objRun.Result(), 0);
 }

@@ -164,7 +164,7 @@ TEST(DateEdit, TheButtonOpensADateDialogWhoseOkIsTakenOver)
     DateHost objHost;
     DateEditProbe& objEdit = *objHost.m_ptrEdit;
     HWND hwndHost = objHost.Get_winID();
-    objEdit.SetDate(2016, 2, 29);
+    kvguitest::RunOnDialogThread(objHost, [&] { objEdit.SetDate(2016, 2, 29); });
     objEdit.m_objCounter.m_intCount = 0;
     ExecRun objRun(objHost);
     kvguitest::Settle(objHost);
