@@ -28,6 +28,20 @@ const int kRowHeight = 25;
 const int kColumnWidth = 300;
 const int kExpanderSize = 10;
 
+// The model's listed nodes (the root is not among them) in creation order,
+// walked along the list rather than by position, which would walk it again
+// for every node; fnVisit returns false to stop.
+template <class F>
+void ForEachListed(KV::KvCore::KvTreeItemModel& objModel, F&& fnVisit)
+{
+    KV::KvCore::KvTreeItemModel::NodeList* ptrNodes = objModel.GetModelMapPtr();
+    for (auto* ptrEntry = ptrNodes->begin()->m_ptrNext; ptrEntry && ptrEntry != ptrNodes->end();
+         ptrEntry = ptrEntry->m_ptrNext) {
+        if (ptrEntry->m_objItem && !fnVisit(ptrEntry->m_objItem))
+            return;
+    }
+}
+
 } // namespace
 
 KvTreeView::KvTreeView(KvCore::KvObject* ptrParent)
@@ -173,13 +187,13 @@ KvTreeModelIndex* KvTreeView::GetCellFromPt(KvPoint3DI objPoint)
 {
     if (!m_ptrTreeModel)
         return nullptr;
-    const int intCount = m_ptrTreeModel->CountRows();
-    for (int i = 0; i < intCount; ++i) {
-        KvTreeModelIndex* ptrNode = m_ptrTreeModel->AtIndex(static_cast<unsigned int>(i));
-        if (ptrNode && (HitsRect(ptrNode->m_objRect, objPoint) || HitsRect(ptrNode->m_objExpanderRect, objPoint)))
-            return ptrNode;
-    }
-    return nullptr;
+    KvTreeModelIndex* ptrHit = nullptr;
+    ForEachListed(*m_ptrTreeModel, [&](KvTreeModelIndex* ptrNode) {
+        if (HitsRect(ptrNode->m_objRect, objPoint) || HitsRect(ptrNode->m_objExpanderRect, objPoint))
+            ptrHit = ptrNode;
+        return ptrHit == nullptr;
+    });
+    return ptrHit;
 }
 
 // ---- model and geometry ----
@@ -256,13 +270,11 @@ void KvTreeView::ClearGeometry()
 {
     if (!m_ptrTreeModel)
         return;
-    const int intCount = m_ptrTreeModel->CountRows();
-    for (int i = 0; i < intCount; ++i) {
-        if (KvTreeModelIndex* ptrNode = m_ptrTreeModel->AtIndex(static_cast<unsigned int>(i))) {
-            ptrNode->m_objRect = KvRectI(0, 0, 0, 0);
-            ptrNode->m_objExpanderRect = KvRectI(0, 0, 0, 0);
-        }
-    }
+    ForEachListed(*m_ptrTreeModel, [](KvTreeModelIndex* ptrNode) {
+        ptrNode->m_objRect = KvRectI(0, 0, 0, 0);
+        ptrNode->m_objExpanderRect = KvRectI(0, 0, 0, 0);
+        return true;
+    });
 }
 
 void KvTreeView::UpdateTreeGeometry()

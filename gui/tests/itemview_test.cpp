@@ -613,6 +613,7 @@ TEST(ItemViewWindowTest, PressShiftPressAndEscapeThroughRealMessages)
         EXPECT_EQ(objSignals.m_arrLog.size(), 3u);
         kvp::testing::ResetInput();
         objDialog.Close();
+        ptrHolder->DeleteAllSubWidgets();
         objDialog.DeleteAllSubWidgets();
     });
 }
