@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ItemModels.h"
@@ -93,6 +94,11 @@ void Escape(KvWidget& objView)
 
 } // namespace
 
+// Copies would share the records and the bars' connections.
+static_assert(!std::is_copy_constructible_v<KvListView> && !std::is_copy_assignable_v<KvListView>);
+static_assert(!std::is_copy_constructible_v<KvTableView> && !std::is_copy_assignable_v<KvTableView>);
+static_assert(!std::is_copy_constructible_v<KvTreeView> && !std::is_copy_assignable_v<KvTreeView>);
+
 // ---- layout and painting ----
 
 TEST(ItemViewLayoutTest, ListShowsTheRowsThatFitFromTheTopOfTheArea)
@@ -115,6 +121,8 @@ TEST(ItemViewLayoutTest, ListShowsTheRowsThatFitFromTheTopOfTheArea)
         CountedListModel objModel(objCase.uintRows);
         KvListView objView;
         objView.Set_objFrame(KvRectI(0, 224, 0, 99));
+        // Never drawn: only the rows' texts appear.
+        objView.Set_strText("ListView");
         objView.SetListModel(&objModel);
         EXPECT_EQ(objView.GetScrollVertMax(), static_cast<int>(objCase.uintRows));
         objView.GetVertScrollBar()->Set_intValue(objCase.intBar);
@@ -138,6 +146,7 @@ TEST(ItemViewLayoutTest, TableShowsTheColumnsAndRowsThatFitWhole)
     CountedTableModel objModel(10, 8);
     KvTableView objView;
     objView.Set_objFrame(KvRectI(0, 324, 0, 124));
+    objView.Set_strText("ListView");
     objView.SetTableModel(&objModel);
     EXPECT_EQ(objView.CountRows(), 10);
     EXPECT_EQ(objView.CountColumns(), 8);
@@ -198,6 +207,7 @@ TEST(ItemViewLayoutTest, TreeReachesEveryNodeAndStacksFromTheTop)
         BuiltTreeModel::Leaves(objModel, objCase.intLeaves);
         KvTreeView objView;
         objView.Set_objFrame(KvRectI(0, 324, 0, 124));
+        objView.Set_strText("ListView");
         objView.SetTreeModel(&objModel);
         EXPECT_EQ(objView.GetScrollVertMax(), objCase.intLeaves);
         objView.GetVertScrollBar()->Set_intValue(objCase.intBar);

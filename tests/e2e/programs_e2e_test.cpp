@@ -168,6 +168,9 @@ void CheckModelView(ProgramRun& objRun, const std::string& strName, int intItemX
     };
     const std::vector<uint32_t> arrEmptyView = fnView();
     const std::vector<uint32_t> arrFirstName = fnName();
+    // Before any load there is nothing to select.
+    objRun.Click(intItemX, intItemY);
+    EXPECT_EQ(fnName(), arrFirstName) << "a press before any load changed the panel";
     objRun.Click(100, 62);
     EXPECT_NE(fnView(), arrEmptyView) << "Load List No. 01 shows nothing";
     objRun.Click(intItemX, intItemY);
@@ -175,6 +178,10 @@ void CheckModelView(ProgramRun& objRun, const std::string& strName, int intItemX
     objRun.Expect(intFillX, intFillY, uintFill, "the selected first item");
     EXPECT_NE(fnName(), arrFirstName) << "the name editor did not follow the selection";
     const std::vector<uint32_t> arrPanel = fnPanel();
+    // The same set again: the same Sprocket, the same values.
+    objRun.Click(100, 62);
+    objRun.Click(intItemX, intItemY);
+    EXPECT_EQ(fnPanel(), arrPanel) << "a second load showed other values";
     objRun.Click(100, 362);
     EXPECT_EQ(fnView(), arrEmptyView) << "Clear List View left items";
     EXPECT_EQ(fnPanel(), arrPanel) << "Clear List View changed the panel";
