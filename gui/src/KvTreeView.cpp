@@ -154,7 +154,7 @@ int KvTreeView::SetColumnWidth(long lngColumn, int intWidth)
     return 1;
 }
 
-// ---- cells ----
+// ---- nodes ----
 
 KvTreeModelIndex* KvTreeView::GetCellPtr(unsigned int uintPosition)
 {
@@ -173,14 +173,14 @@ KvTreeModelIndex* KvTreeView::GetCellPtr(long lngRow, long lngColumn)
 
 KvRectI KvTreeView::GetCellRect(int intRow, int intColumn)
 {
-    KvTreeModelIndex* ptrCell = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
-    return ptrCell ? ptrCell->m_objRect : KvRectI(0, 0, 0, 0);
+    KvTreeModelIndex* ptrNode = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
+    return ptrNode ? ptrNode->m_objRect : KvRectI(0, 0, 0, 0);
 }
 
 KvPoint3DI KvTreeView::GetCellOrigin(long lngRow, long lngColumn)
 {
-    KvTreeModelIndex* ptrCell = GetCellPtr(lngRow, lngColumn);
-    return ptrCell ? KvPoint3DI(ptrCell->m_objRect.xMin, ptrCell->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+    KvTreeModelIndex* ptrNode = GetCellPtr(lngRow, lngColumn);
+    return ptrNode ? KvPoint3DI(ptrNode->m_objRect.xMin, ptrNode->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
 }
 
 KvTreeModelIndex* KvTreeView::GetCellFromPt(KvPoint3DI objPoint)
