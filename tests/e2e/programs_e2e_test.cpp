@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,13 @@ public:
         ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y));
         WaitNewFrame(lngBefore);
     }
+    // One wheel step away from the user, then the repaint it asked for.
+    void Wheel(int x, int y)
+    {
+        const long lngBefore = m_objDriver.Frames(m_ulngWindow);
+        ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y, 4));
+        WaitNewFrame(lngBefore);
+    }
     void WaitNewFrame(long lngBefore)
     {
         for (int i = 0; i < 200 && m_objDriver.Frames(m_ulngWindow) <= lngBefore; ++i)
@@ -99,6 +107,29 @@ const ProgramRow kPrograms[] = {
              objRun.Click(487, 400);
          objRun.Shot("demo_scrollarea-scrolled");
          objRun.Expect(425, 435, Rgb(255, 50, 50), "grid where FOUR was");
+     }},
+    {"demo_opengl", 1001, 601,
+     [](ProgramRun& objRun) {
+         objRun.Expect(990, 590, kWindowBack, "window background");
+         // The text edit is never shown: its area is the window's.
+         objRun.Expect(225, 537, kWindowBack, "the hidden text edit's area");
+         // The viewport's pixels, every 10th in each direction.
+         auto fnViewport = [&objRun] {
+             std::vector<long> arrPixels;
+             for (int y = 55; y <= 494; y += 10)
+                 for (int x = 55; x <= 494; x += 10)
+                     arrPixels.push_back(objRun.Pixel(x, y));
+             return arrPixels;
+         };
+         const std::vector<long> arrBefore = fnViewport();
+         std::vector<long> arrColours = arrBefore;
+         std::sort(arrColours.begin(), arrColours.end());
+         arrColours.erase(std::unique(arrColours.begin(), arrColours.end()), arrColours.end());
+         EXPECT_GE(arrColours.size(), 16u) << "gradient, grid, boxes and axis icon";
+         objRun.Click(275, 60);
+         objRun.Wheel(275, 275);
+         objRun.Shot("demo_opengl-zoomed");
+         EXPECT_NE(fnViewport(), arrBefore) << "the viewport after a pick and a wheel step";
      }},
 };
 
