@@ -10,6 +10,7 @@
 #include "kvgl/KvCadLayer.h"
 #include "kvgl/KvCadObject.h"
 #include "kvgl/KvFacet.h"
+#include "kvgl/KvFloatingDialog.h"
 #include "kvgl/KvHitRecord.h"
 #include "kvgl/KvLight.h"
 #include "kvgl/KvOpenGLMath.h"
@@ -22,3 +23,4 @@
 #include "kvgl/KvSelItemMenu.h"
 #include "kvgl/KvViewpoint.h"
 #include "kvgl/KvViewport.h"
+#include "kvgl/KvViewportMenu.h"
