@@ -5,6 +5,7 @@
 
 #include "KvItemBounds.h"
 #include "KvPixel.h"
+#include "KvSeriesArchive.h"
 #include "kelbase/KelElementVal.h"
 #include "kvchart/KvAxisHorizontal.h"
 #include "kvchart/KvAxisVertical.h"
@@ -19,7 +20,7 @@ namespace KV {
 namespace KvChart {
 
 template <class S>
-class KvPointSeriesCommon {
+class KvPointSeriesCommon : public KvSeriesArchive<S> {
 public:
     static void CopyPoints(S& objTarget, const S& objSource)
     {
@@ -104,20 +105,6 @@ public:
         }
         return objRect;
     }
-
-    static int Save(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName, bool blnRecursive)
-    {
-        const int intResult = objSeries.KvPlotItem::Save(ptrElement, strName, blnRecursive);
-        return KEL::CombineResult(intResult,
-                                  KEL::SetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints, blnRecursive));
-    }
-
-    static int Load(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName)
-    {
-        const int intResult = objSeries.KvPlotItem::Load(ptrElement, strName);
-        return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints));
-    }
-
 };
 
 } // namespace KvChart
