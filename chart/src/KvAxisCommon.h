@@ -78,6 +78,19 @@ public:
         objAxis.m_ptrScale = nullptr;
     }
 
+    // The scale maps the bounds onto the frame's extent along the axis.
+    static void Calibrate(A& objAxis, AxisRun eRun)
+    {
+        if (!objAxis.m_ptrScale)
+            return;
+        const long lngLow = AxisLow(eRun, objAxis.m_objFrame, true);
+        const long lngHigh = AxisHigh(eRun, objAxis.m_objFrame, true);
+        const float sngScale = static_cast<float>(lngHigh - lngLow) / (objAxis.m_sngUB - objAxis.m_sngLB);
+        const float sngOrigin = static_cast<float>(lngLow) - sngScale * objAxis.m_sngLB;
+        objAxis.m_ptrScale->Set_sngScale(sngScale);
+        objAxis.m_ptrScale->Set_sngOrigin(sngOrigin);
+    }
+
     // The axis line on lngBase across, from one end of the frame to the
     // other, and its ticks reaching lngTickSign times 5 (minor) or 10 (major)
     // across from it; major ticks, or the labelled logarithmic ones, labelled

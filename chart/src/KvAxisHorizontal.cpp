@@ -64,12 +64,7 @@ int KvAxisHorizontal::DrawMinorGrid(KvCore::KvRectI& objArea, KvCore::KvPainter*
 
 void KvAxisHorizontal::Update()
 {
-    if (!m_ptrScale)
-        return;
-    const float sngScale = static_cast<float>(m_objFrame.xMax - m_objFrame.xMin) / (m_sngUB - m_sngLB);
-    const float sngOrigin = static_cast<float>(m_objFrame.xMin) - sngScale * m_sngLB;
-    m_ptrScale->Set_sngScale(sngScale);
-    m_ptrScale->Set_sngOrigin(sngOrigin);
+    Common::Calibrate(*this, AxisRun::AlongX);
 }
 
 void KvAxisHorizontal::ModelToViewPt(float& sngModel, float& sngView)

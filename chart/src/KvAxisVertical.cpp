@@ -59,12 +59,7 @@ int KvAxisVertical::DrawMinorGrid(KvCore::KvRectI& objArea, KvCore::KvPainter* p
 
 void KvAxisVertical::Update()
 {
-    if (!m_ptrScale)
-        return;
-    const float sngScale = static_cast<float>(m_objFrame.yMax - m_objFrame.yMin) / (m_sngUB - m_sngLB);
-    const float sngOrigin = static_cast<float>(m_objFrame.yMin) - sngScale * m_sngLB;
-    m_ptrScale->Set_sngScale(sngScale);
-    m_ptrScale->Set_sngOrigin(sngOrigin);
+    Common::Calibrate(*this, AxisRun::AlongY);
 }
 
 // Mirrored: larger values lie higher up, nearer yMin.
