@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "KvDrawColours.h"
 #include "KvTickLabel.h"
 #include "KvTickWalk.h"
 #include "kelbase/KelElement.h"
@@ -99,10 +100,7 @@ public:
     static bool DrawScale(A& objAxis, AxisRun eRun, KvCore::KvPainter* ptrPainter, long lngBase, long lngTickSign,
                           long lngLabel)
     {
-        KvCore::KvBrush objBrush(KvCore::KvColor(255, 255, 255, 255), KvCore::SolidPattern);
-        KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidLine, 0.0f);
-        ptrPainter->Set_objBrush(objBrush);
-        ptrPainter->Set_objPen(objPen);
+        UseFrameColours(ptrPainter);
         const KvScaleType objType = objAxis.m_ptrScale->Get_objScaleType();
         if (!TicksLinear(objType) && objType != ScaleLogarithm)
             return false;
