@@ -11,7 +11,6 @@
 #include "kvchart/KvScaleBase.h"
 #include "kvchart/KvScaleLogarithm.h"
 #include "kvchart/KvScalePower.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
