@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "KvClipboardText.h"
-#include "KvEditFont.h"
+#include "KvTextEditParts.h"
 
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvEvent.h"
@@ -11,7 +11,6 @@
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvGui {
@@ -472,15 +471,7 @@ int KvMultiTextEdit::OnPaint(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !GetVisible())
         return 0;
     KvCore::KvPainterState objKept(ptrPainter);
-    KvCore::KvPen objPen = m_objPen;
-    KvCore::KvBrush objBack = m_objBackBrush;
-    KvCore::KvFont objFont = m_objFont;
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBack);
-    ptrPainter->Set_objFont(objFont);
-    KvRectI objFrame = m_objFrame;
-    ptrPainter->KvFillRect(objFrame, false);
-    ptrPainter->KvDrawFrame(objFrame, false);
+    PaintEditBox(ptrPainter, *this);
     KvCore::KvBrush objHigh(m_objHighColor, KvCore::SolidPattern);
     const long lngLength = TextLength();
     for (Node* ptrNode = m_arrLines.begin()->m_ptrNext; ptrNode && ptrNode != m_arrLines.end();

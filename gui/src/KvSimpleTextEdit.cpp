@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "KvClipboardText.h"
-#include "KvEditFont.h"
+#include "KvTextEditParts.h"
 
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvBrushStyle.h"
@@ -591,15 +591,7 @@ int KvSimpleTextEdit::OnPaint(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !m_blnVisible)
         return 0;
     KvCore::KvPainterState objKept(ptrPainter);
-    KvCore::KvPen objPen = m_objPen;
-    KvCore::KvBrush objBack = m_objBackBrush;
-    KvCore::KvFont objFont = m_objFont;
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBack);
-    ptrPainter->Set_objFont(objFont);
-    KvRectI objFrame = m_objFrame;
-    ptrPainter->KvFillRect(objFrame, false);
-    ptrPainter->KvDrawFrame(objFrame, false);
+    PaintEditBox(ptrPainter, *this);
     long lngFrom = 0;
     long lngTo = 0;
     if (SelectedSpan(lngFrom, lngTo)) {
@@ -610,8 +602,10 @@ int KvSimpleTextEdit::OnPaint(KvCore::KvPainter* ptrPainter)
                         std::max(m_objHighRect.xMin, m_objHighRect.xMax), m_objHighRect.yMin, m_objHighRect.yMax);
         ptrPainter->KvFillRect(objSpan, false);
     }
-    if (!m_strText.empty())
+    if (!m_strText.empty()) {
+        KvRectI objFrame = m_objFrame;
         ptrPainter->KvDrawText(m_strText, objFrame, 0, false);
+    }
     return 1;
 }
 

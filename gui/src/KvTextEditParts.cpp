@@ -1,6 +1,8 @@
-#include "KvEditFont.h"
+#include "KvTextEditParts.h"
 
 #include <string>
+
+#include "kvcore/KvPainter.h"
 
 namespace KV {
 namespace KvGui {
@@ -24,6 +26,19 @@ void MakeEditFont(const KvCore::KvFont& objFont, KvCore::KvWinFont& objWinFont,
     if (ptrOld)
         SelectObject(ptrScreen, ptrOld);
     ReleaseDC(nullptr, ptrScreen);
+}
+
+void PaintEditBox(KvCore::KvPainter* ptrPainter, const KvCore::KvWidget& objEdit)
+{
+    KvCore::KvPen objPen = objEdit.Get_objPen();
+    KvCore::KvBrush objBack = objEdit.Get_objBackBrush();
+    KvCore::KvFont objFont = objEdit.Get_objFont();
+    ptrPainter->Set_objPen(objPen);
+    ptrPainter->Set_objBrush(objBack);
+    ptrPainter->Set_objFont(objFont);
+    KvCore::KvRectI objFrame = objEdit.Get_objFrame();
+    ptrPainter->KvFillRect(objFrame, false);
+    ptrPainter->KvDrawFrame(objFrame, false);
 }
 
 } // namespace KvGui
