@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "KvDrawColours.h"
 #include "KvItemBounds.h"
 #include "KvPixel.h"
 #include "kvchart/KvAxisHorizontal.h"
@@ -46,10 +47,7 @@ int DrawSlots(S& objSeries, KvCore::KvPainter* ptrPainter, bool blnBars)
     lngCentre += lngFirst;
 
     KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvBrush objBrush(objSeries.Get_objBackColor(), KvCore::SolidPattern);
-    KvCore::KvPen objPen(objSeries.Get_objForeColor(), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
+    UseDrawColours(ptrPainter, objSeries.Get_objForeColor(), objSeries.Get_objBackColor());
     std::vector<bool> arrDrawable(arrRecords.size(), false);
     for (std::size_t i = 0; i < arrRecords.size(); ++i) {
         auto& objRecord = arrRecords[i];
