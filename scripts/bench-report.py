@@ -30,6 +30,7 @@ ROWS = [
     ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
     ("FormulaCompile", "set + compile a formula vs muparser SetExpr+Eval", "abs", 0.05),
     ("FormulaEval", "evaluate a compiled formula vs muparser Eval", "time", 10.0),
+    ("SheetRecalc", "100x100 sheet recalculated vs muparser per cell", "time", 10.0),
 ]
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
