@@ -11,6 +11,10 @@
 #include "kvcalc/KvSheetColumn.h"
 #include "kvcalc/KvSheetRow.h"
 #include "kvcalc/KvSheetServer.h"
+#include "kvcore/KvMath.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
+#include "kvcore/KvPen.h"
 #include "kvgui/KvAction.h"
 
 namespace KV {
@@ -127,7 +131,54 @@ void KvSheetView::Set_objFrame(const KvRectI& objFrame)
     UpdateScrollGeometry();
 }
 
-int KvSheetView::OnPaint(KvCore::KvPainter* ptrPainter) { return KvGui::KvFrame::OnPaint(ptrPainter); }
+int KvSheetView::OnPaint(KvCore::KvPainter* ptrPainter)
+{
+    if (!m_blnVisible || !ptrPainter)
+        return 0;
+    KvCore::KvPainterState objKept(ptrPainter);
+    const KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
+    KvGui::KvFrame::OnPaint(ptrPainter);
+    if (m_vecCellIndex.empty())
+        return 0;
+    const int intDX = gRound(static_cast<double>(m_objFrame.xMin));
+    const int intDY = gRound(static_cast<double>(m_objFrame.yMin));
+    ptrPainter->KvTranslate(intDX, intDY);
+    ptrPainter->KvTranslate(0, m_intBarHeight);
+    KvCore::KvPen objOutline(KvColor(255, 200, 15, 255), KvCore::SolidLine, 2.0f);
+    for (KvCellData* ptrCell : m_vecCellIndex) {
+        if (!ptrCell->m_blnVisible)
+            continue;
+        KvBrush objBrush(ptrCell->m_objColor, KvCore::SolidPattern);
+        ptrPainter->Set_objBrush(objBrush);
+        ptrPainter->KvFillRect(ptrCell->m_objRect, false);
+        ptrPainter->KvDrawFrame(ptrCell->m_objRect, false);
+        if (!ptrCell->m_strData.empty())
+            ptrPainter->KvDrawText(ptrCell->m_strData, ptrCell->m_objRect, 0, false);
+        if (m_objSelection.GetCell(static_cast<int>(ptrCell->m_lngRow), static_cast<int>(ptrCell->m_lngColumn))) {
+            ptrPainter->Set_objPen(objOutline);
+            ptrPainter->KvDrawFrame(ptrCell->m_objRect, false);
+            KvCore::KvPen objPen = objKeptPen;
+            ptrPainter->Set_objPen(objPen);
+        }
+    }
+    if (m_blnCellEditing && m_ptrCellEditor) {
+        m_ptrCellEditor->OnPaint(ptrPainter);
+        KvRectI objEditorFrame = m_ptrCellEditor->Get_objFrame();
+        ptrPainter->Set_objPen(objOutline);
+        ptrPainter->KvDrawFrame(objEditorFrame, false);
+        KvCore::KvPen objPen = objKeptPen;
+        ptrPainter->Set_objPen(objPen);
+    }
+    ptrPainter->KvTranslate(0, -m_intBarHeight);
+    m_objSheetMenu.OnPaint(ptrPainter);
+    m_objCellMenu.OnPaint(ptrPainter);
+    m_objFormulaLabel.OnPaint(ptrPainter);
+    m_objFormulaEdit.OnPaint(ptrPainter);
+    ptrPainter->KvTranslate(-intDX, -intDY);
+    m_objVertScrollBar.OnPaint(ptrPainter);
+    m_objHorizScrollBar.OnPaint(ptrPainter);
+    return 1;
+}
 
 void KvSheetView::Update()
 {
@@ -427,11 +478,12 @@ namespace {
 // scrolled ones from lngFirst while they fit in lngRoom. lngLast becomes
 // the last scrolled line whose far edge lies within the room.
 template <class SizeOf>
-std::vector<long> LineEdges(long lngFixed, long lngFirst, long lngCount, long lngRoom, long& lngLast,
-                            SizeOf fnSize)
+std::vector<int64_t> LineEdges(long lngFixed, long lngFirst, long lngCount, int64_t lngRoom, long& lngLast,
+                               SizeOf fnSize)
 {
-    std::vector<long> vecEdges{0};
-    long lngSum = 0;
+    // Summed in 64 bits: many large lines would overflow 32.
+    std::vector<int64_t> vecEdges{0};
+    int64_t lngSum = 0;
     for (long i = 0; i < lngFixed; ++i) {
         lngSum += fnSize(i);
         vecEdges.push_back(lngSum);
@@ -455,9 +507,9 @@ void KvSheetView::UpdateSheetCellGeometry()
     const long lngFixedRows = m_intNumFixedRows;
     const long lngFixedCols = m_intNumFixedCols;
     const KvRectI objView = Get_objViewFrame();
-    const std::vector<long> vecY = LineEdges(lngFixedRows, m_lngFirstRow, m_lngRowCount, objView.Height(),
+    const std::vector<int64_t> vecY = LineEdges(lngFixedRows, m_lngFirstRow, m_lngRowCount, objView.Height(),
                                              m_lngLastRow, [this](long i) { return GetRowHeight(i); });
-    const std::vector<long> vecX = LineEdges(lngFixedCols, m_lngFirstCol, m_lngColCount, objView.Width(),
+    const std::vector<int64_t> vecX = LineEdges(lngFixedCols, m_lngFirstCol, m_lngColCount, objView.Width(),
                                              m_lngLastCol, [this](long i) { return GetColumnWidth(i); });
     const KvColor objFixedColor(200, 200, 200, 255);
     // The edge index of a line, or -1 when it is not shown.
@@ -479,7 +531,8 @@ void KvSheetView::UpdateSheetCellGeometry()
         }
         const auto uintRow = static_cast<size_t>(lngRowSlot);
         const auto uintCol = static_cast<size_t>(lngColSlot);
-        ptrCell->m_objRect = KvRectI(vecX[uintCol], vecX[uintCol + 1], vecY[uintRow], vecY[uintRow + 1]);
+        ptrCell->m_objRect = KvRectI(static_cast<long>(vecX[uintCol]), static_cast<long>(vecX[uintCol + 1]),
+                                     static_cast<long>(vecY[uintRow]), static_cast<long>(vecY[uintRow + 1]));
         ptrCell->m_blnVisible = true;
         if (ptrCell->m_lngRow < lngFixedRows || ptrCell->m_lngColumn < lngFixedCols)
             ptrCell->m_objColor = objFixedColor;
@@ -510,6 +563,46 @@ void KvSheetView::ScrollVertical(int intPos)
     m_sigScrolled.Emit(0, intPos);
     UpdateSheetCellGeometry();
     PostPaint();
+}
+
+void KvSheetView::Scroll(int intDH, int intDV)
+{
+    if (m_vecCellIndex.empty())
+        return;
+    bool blnChanged = false;
+    const int intH = static_cast<int>(m_objScrollPos.x) + intDH;
+    if (intH >= m_objHorizScrollBar.Get_intMin() && intH <= m_objHorizScrollBar.Get_intMax()) {
+        m_objScrollPos.x = intH;
+        m_lngFirstCol = intH + m_intNumFixedCols;
+        m_sigHorizScrolled.Emit();
+        blnChanged = true;
+    }
+    const int intV = static_cast<int>(m_objScrollPos.y) + intDV;
+    if (intV >= m_objVertScrollBar.Get_intMin() && intV <= m_objVertScrollBar.Get_intMax()) {
+        m_objScrollPos.y = intV;
+        m_lngFirstRow = intV + m_intNumFixedRows;
+        m_sigVertScrolled.Emit();
+        blnChanged = true;
+    }
+    if (!blnChanged)
+        return;
+    m_sigScrolled.Emit(intDH, intDV);
+    UpdateSheetCellGeometry();
+    PostPaint();
+}
+
+KvRectI KvSheetView::GetCellRect(int intRow, int intCol)
+{
+    KvCellData* ptrCell = GetCellPtr(intRow, intCol);
+    return ptrCell ? ptrCell->m_objRect : KvRectI(0, 0, 0, 0);
+}
+
+KvCore::KvPoint3DI KvSheetView::GetCellOrigin(long lngRow, long lngCol)
+{
+    KvCellData* ptrCell = GetCellPtr(lngRow, lngCol);
+    if (!ptrCell)
+        return KvCore::KvPoint3DI(0, 0, 0);
+    return KvCore::KvPoint3DI(ptrCell->m_objRect.xMin, ptrCell->m_objRect.yMin, 0);
 }
 
 void KvSheetView::EndFormulaEdit() {}

@@ -2,58 +2,21 @@
 // and views made and destroyed (their editors and actions go with them).
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CalcTestSupport.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
 
 using namespace KV::KvCalc;
+using kvcalctest::FreshDirectory;
 
 namespace {
 
-// Makes a fresh directory the working directory for the test's lifetime.
-class FreshDirectory {
-public:
-    FreshDirectory()
-    {
-        char szTemplate[] = "/tmp/kvsheetserverXXXXXX";
-        m_strPath = mkdtemp(szTemplate) ? szTemplate : "";
-        m_blnChanged = !m_strPath.empty() && getcwd(m_szOld, sizeof(m_szOld)) && chdir(m_strPath.c_str()) == 0;
-    }
-    ~FreshDirectory()
-    {
-        if (m_blnChanged && chdir(m_szOld) == 0) {
-            unlink((m_strPath + "/KvSheetServer.txt").c_str());
-            unlink((m_strPath + "/KvSheetView.txt").c_str());
-            rmdir(m_strPath.c_str());
-        }
-    }
-    FreshDirectory(const FreshDirectory&) = delete;
-    FreshDirectory& operator=(const FreshDirectory&) = delete;
-    bool Ready() const { return m_blnChanged; }
-
-private:
-    std::string m_strPath;
-    char m_szOld[4096] = {};
-    bool m_blnChanged = false;
-};
-
-std::vector<std::string> TraceLines()
-{
-    std::ifstream objFile("KvSheetServer.txt");
-    std::vector<std::string> vecLines;
-    for (std::string strLine; std::getline(objFile, strLine);)
-        vecLines.push_back(strLine);
-    return vecLines;
-}
+std::vector<std::string> TraceLines() { return kvcalctest::FileLines("KvSheetServer.txt"); }
 
 std::string PointerText(const void* ptrValue)
 {

@@ -135,10 +135,17 @@ public:
     KvCore::KvSizeI Get_viewMaxSize() const { return m_viewMaxSize; }
     void Set_viewMaxSize(const KvCore::KvSizeI& objSize);
 
-    // Slots of the scroll bars and the formula line.
+    // Slots of the scroll bars and the formula line; a value outside the
+    // bar's range, or a sheet without cells, changes nothing.
     void ScrollHorizontal(int intPos);
     void ScrollVertical(int intPos);
     void EndFormulaEdit();
+    // Moves the cells by whole rows and columns without moving the bars;
+    // each direction only within its bar's range.
+    void Scroll(int intDH, int intDV);
+    // The zero rectangle (origin) without such a cell.
+    KvCore::KvRectI GetCellRect(int intRow, int intCol);
+    KvCore::KvPoint3DI GetCellOrigin(long lngRow, long lngCol);
 
     // The top-bar and editor widgets and the seven menu actions.
     virtual void InitializeControls();
