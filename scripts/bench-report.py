@@ -24,20 +24,28 @@ ROWS = [
     ("Signal10", "emit to 10 slots vs std::function loop", "time", 3.0),
     ("Signal100", "emit to 100 slots vs std::function loop", "time", 3.0),
     ("PaintSheet", "painter 1000x600 sheet vs raw cairo", "time", 1.5),
+    ("GridPaint", "grid 21x21 cells 1000x600 vs raw cairo", "time", 2.0),
     ("CanvasCopy", "BitBlt 1000x600 vs memcpy", "time", 2.0),
+    ("PlotCurve", "curve chart 10 k points vs raw cairo", "time", 2.0),
     ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
     ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
     ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
     ("FormulaCompile", "set + compile a formula vs muparser SetExpr+Eval", "abs", 0.05),
     ("FormulaEval", "evaluate a compiled formula vs muparser Eval", "time", 10.0),
+    ("TextPaste", "paste 1 MB into the editor vs Pango layout", "time", 2.0),
+    ("GLFrame", "GL view 451x451 paint vs raw EGL + read-back", "time", 2.0),
     ("SheetRecalc", "100x100 sheet recalculated vs muparser per cell", "time", 10.0),
 ]
+
+# row: why it could not run on this machine
+skipped = {}
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
 def medians(paths):
     found = {}
+    skipped.clear()
     for path in paths:
         with open(path) as handle:
             data = json.load(handle)
@@ -45,6 +53,10 @@ def medians(paths):
             if bench.get("run_type") == "aggregate" and bench.get("aggregate_name") != "median":
                 continue
             if bench.get("error_occurred"):
+                # A benchmark that cannot run here says why ("skipped: ...").
+                message = bench.get("error_message", "")
+                if message.startswith("skipped"):
+                    skipped[bench["run_name"].split("/")[0]] = message
                 continue
             parts = bench["run_name"].split("/")
             if len(parts) < 2 or parts[1] not in ("ours", "ref"):
@@ -72,7 +84,7 @@ def main(paths):
     for row, what, kind, limit in ROWS:
         ours, ref = found.get((row, "ours")), found.get((row, "ref"))
         if not ours:
-            print("%-20s %-46s %11s" % (row, what, "not run"))
+            print("%-20s %-46s %11s" % (row, what, skipped.get(row, "not run")))
             continue
         ref_ms = ref["ms"] if ref else None
         if kind == "abs":

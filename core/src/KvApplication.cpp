@@ -18,6 +18,16 @@ std::atomic<KvEventManager*> s_ptrEventManager{nullptr};
 constexpr DWORD MODULE_PATH_SIZE = 260;
 constexpr DWORD QUIT_PAUSE_MS = 2000;
 
+std::atomic<bool> s_blnShuttingDown{false};
+
+// The shutdown ends the process from its own thread; the program's thread
+// must not go on meanwhile.
+[[noreturn]] void WaitForShutdown()
+{
+    for (;;)
+        Sleep(INFINITE);
+}
+
 } // namespace
 
 KvApplication::KvApplication(int intArgC, char* chrArgV)
@@ -39,38 +49,6 @@ KvApplication::KvApplication(int intArgC, char* chrArgV)
     m_intArgC = intArgC;
     m_chrArgV = chrArgV;
     m_intAppPID = GetCurrentProcessId();
-}
-
-KvApplication::KvApplication(const KvApplication& objSrc)
-    : KvObject(objSrc), m_ptrMainProc(objSrc.m_ptrMainProc), m_ptrWindow(objSrc.m_ptrWindow),
-      m_strAppName(objSrc.m_strAppName), m_strAppVersion(objSrc.m_strAppVersion),
-      m_strOrganizationName(objSrc.m_strOrganizationName), m_strDomain(objSrc.m_strDomain),
-      m_strAppDirPath(objSrc.m_strAppDirPath), m_strAppFileName(objSrc.m_strAppFileName),
-      m_intArgC(objSrc.m_intArgC), m_chrArgV(objSrc.m_chrArgV), m_intAppPID(objSrc.m_intAppPID),
-      m_objEventManager(objSrc.m_objEventManager), m_winID(objSrc.m_winID), m_objHandleMap(objSrc.m_objHandleMap)
-{
-}
-
-KvApplication& KvApplication::operator=(const KvApplication& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvObject::operator=(objSrc);
-    m_ptrMainProc = objSrc.m_ptrMainProc;
-    m_ptrWindow = objSrc.m_ptrWindow;
-    m_strAppName = objSrc.m_strAppName;
-    m_strAppVersion = objSrc.m_strAppVersion;
-    m_strOrganizationName = objSrc.m_strOrganizationName;
-    m_strDomain = objSrc.m_strDomain;
-    m_strAppDirPath = objSrc.m_strAppDirPath;
-    m_strAppFileName = objSrc.m_strAppFileName;
-    m_intArgC = objSrc.m_intArgC;
-    m_chrArgV = objSrc.m_chrArgV;
-    m_intAppPID = objSrc.m_intAppPID;
-    m_objEventManager = objSrc.m_objEventManager;
-    m_winID = objSrc.m_winID;
-    m_objHandleMap = objSrc.m_objHandleMap;
-    return *this;
 }
 
 KvApplication::~KvApplication()
@@ -97,6 +75,8 @@ void KvApplication::KvApplicationInit(int /*intArgC*/, char* /*chrArgV*/)
 
 void KvApplication::Quit()
 {
+    if (IsShuttingDown())
+        WaitForShutdown();
     KvApplication* ptrApplication = GetAppInstancePtr();
     KvEventManager* ptrManager = ptrApplication ? ptrApplication->GetEventManagerPtr() : nullptr;
     if (ptrManager) {
@@ -116,11 +96,26 @@ void KvApplication::EndProcess(int intStatus)
     _exit(intStatus);
 }
 
+bool KvApplication::StartShutdown()
+{
+    return !s_blnShuttingDown.exchange(true);
+}
+
+bool KvApplication::IsShuttingDown()
+{
+    return s_blnShuttingDown.load();
+}
+
 int KvApplication::Execute()
 {
-    m_objEventManager.Set_blnRunning(true);
-    m_objEventManager.Set_ptrMainProc(m_ptrMainProc);
-    m_objEventManager.StartMainEventLoop();
+    if (!IsShuttingDown()) {
+        m_objEventManager.Set_blnRunning(true);
+        m_objEventManager.Set_ptrMainProc(m_ptrMainProc);
+        m_objEventManager.StartMainEventLoop();
+    }
+    // The shutdown stops this loop long before it ends the process.
+    if (IsShuttingDown())
+        WaitForShutdown();
     return 1;
 }
 

@@ -94,13 +94,18 @@ void KvBitmap::LoadFrom(HMODULE ptrModule)
 
 void KvBitmap::ScaleBitmap(KvRectI objRect)
 {
+    const long lngWidth = objRect.Width(), lngHeight = objRect.Height();
+    const unsigned int uintWidth = lngWidth > 0 ? static_cast<unsigned int>(lngWidth) : 0u;
+    const unsigned int uintHeight = lngHeight > 0 ? static_cast<unsigned int>(lngHeight) : 0u;
+    // A target larger than any bitmap can be is refused: the picture stays
+    // as it was, rectangle and scaled copy.
+    if (!FitsScaledBitmap(uintWidth, uintHeight))
+        return;
     m_objRect = objRect;
     if (!m_ptrBitmap)
         return;
     // The previous copy is released here (or by the last copy sharing it).
-    const long lngWidth = objRect.Width(), lngHeight = objRect.Height();
-    m_ptrScaledBitmap = ScaleHBitmapFixed(m_ptrBitmap, lngWidth > 0 ? static_cast<unsigned int>(lngWidth) : 0u,
-                                          lngHeight > 0 ? static_cast<unsigned int>(lngHeight) : 0u);
+    m_ptrScaledBitmap = ScaleHBitmapFixed(m_ptrBitmap, uintWidth, uintHeight);
     m_objScaledOwner = OwnBitmap(m_ptrScaledBitmap);
 }
 

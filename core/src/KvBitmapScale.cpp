@@ -13,6 +13,14 @@ namespace KvCore {
 namespace {
 
 const int32_t kFixedOne = 4096;
+const uint64_t kMaxScaledPixels = uint64_t(1) << 26;
+
+// Pixel blocks are sized in 64 bits: a 32-bit pitch times height wraps for
+// large sides (37838 x 37838 made a block of 251 112 bytes).
+size_t BlockSize24(uint32_t uintWidth, uint32_t uintHeight)
+{
+    return static_cast<size_t>(Pitch24(uintWidth)) * uintHeight;
+}
 
 template <class W>
 struct KvScaleTraits;
@@ -40,6 +48,11 @@ struct KvScaleTraits<KvScaleWeightFixed> {
     static BYTE Out(Acc ulngValue) { return static_cast<BYTE>(ulngValue >> 24); }
 };
 
+// The fixed weights are differences of truncated positions, so that every
+// coarse cell's weights add up to exactly 4096 and a one-coloured picture
+// keeps its colour at any ratio (truncating each weight lost up to one per
+// piece: a white picture shrunk 1000:1 came out 249). Where the ratio
+// divides 4096 nothing is truncated and the weights are the plain ones.
 template <class W>
 std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
 {
@@ -49,6 +62,8 @@ std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
     arrWeights.resize(uintN);
     const int64_t n = uintN, m = uintM;
     const int64_t d = intMode == 0 ? m : n;
+    // Position t of a coarse cell (0 to n) in 4096ths of the cell, truncated.
+    auto fnFixed = [n](int64_t t) { return static_cast<int32_t>(t * kFixedOne / n); };
     int64_t b = 0;
     for (W& objWeight : arrWeights) {
         int64_t c = b + m;
@@ -56,9 +71,13 @@ std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
             if constexpr (std::is_same_v<W, KvScaleWeight>) {
                 objWeight.w0 = static_cast<float>(n - b) / static_cast<float>(d);
                 objWeight.w1 = static_cast<float>(c - n) / static_cast<float>(d);
+            } else if (intMode == 1) {
+                objWeight.w0 = fnFixed(n) - fnFixed(b);
+                objWeight.w1 = fnFixed(c - n);
             } else {
+                // One destination pixel's two weights.
                 objWeight.w0 = static_cast<int32_t>((n - b) * kFixedOne / d);
-                objWeight.w1 = static_cast<int32_t>((c - n) * kFixedOne / d);
+                objWeight.w1 = kFixedOne - objWeight.w0;
             }
             objWeight.blnAdvance = true;
             c -= n;
@@ -66,7 +85,7 @@ std::vector<W> MakeWeights(uint32_t uintN, uint32_t uintM, int intMode)
             if constexpr (std::is_same_v<W, KvScaleWeight>)
                 objWeight.w0 = intMode == 1 ? static_cast<float>(m) / static_cast<float>(n) : 1.0f;
             else
-                objWeight.w0 = intMode == 1 ? static_cast<int32_t>(m * kFixedOne / n) : kFixedOne;
+                objWeight.w0 = intMode == 1 ? fnFixed(c) - fnFixed(b) : kFixedOne;
             objWeight.blnAdvance = c == n;
             objWeight.w1 = c == n ? -1 : 0;
             if (c == n)
@@ -181,13 +200,15 @@ HBITMAP ScaleBitmap(HBITMAP ptrSource, unsigned int uintWidth, unsigned int uint
     const uint32_t uintSrcW = static_cast<uint32_t>(lngSrcW), uintSrcH = static_cast<uint32_t>(lngSrcH);
     if ((uintDstW < uintSrcW && uintDstH > uintSrcH) || (uintDstW > uintSrcW && uintDstH < uintSrcH))
         return nullptr;
+    if (!FitsScaledBitmap(uintDstW, uintDstH))
+        return nullptr;
 
     HDC ptrScreen = GetDC(nullptr);
     BITMAPINFO objSrcInfo = MakeBitmapInfo24(uintSrcW, uintSrcH);
-    std::vector<BYTE> arrSrc(objSrcInfo.bmiHeader.biSizeImage);
+    std::vector<BYTE> arrSrc(BlockSize24(uintSrcW, uintSrcH));
     GetDIBits(ptrScreen, ptrSource, 0, uintSrcH, arrSrc.data(), &objSrcInfo, DIB_RGB_COLORS);
     BITMAPINFO objDstInfo = MakeBitmapInfo24(uintDstW, uintDstH);
-    std::vector<BYTE> arrDst(objDstInfo.bmiHeader.biSizeImage);
+    std::vector<BYTE> arrDst(BlockSize24(uintDstW, uintDstH));
     // Equal sizes take the shrink path, which copies the pixels unchanged.
     if (uintSrcW < uintDstW || uintSrcH < uintDstH)
         Enlarge<W>(arrSrc.data(), uintSrcW, uintSrcH, arrDst.data(), uintDstW, uintDstH);
@@ -254,6 +275,11 @@ BITMAPINFO MakeBitmapInfo24(uint32_t uintWidth, uint32_t uintHeight)
     objInfo.bmiHeader.biCompression = BI_RGB;
     objInfo.bmiHeader.biSizeImage = Pitch24(uintW) * uintH;
     return objInfo;
+}
+
+bool FitsScaledBitmap(unsigned int uintWidth, unsigned int uintHeight)
+{
+    return static_cast<uint64_t>(uintWidth & 0xFFFFu) * (uintHeight & 0xFFFFu) <= kMaxScaledPixels;
 }
 
 HBITMAP ScaleHBitmapFixed(HBITMAP ptrSource, unsigned int uintWidth, unsigned int uintHeight)

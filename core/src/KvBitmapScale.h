@@ -50,8 +50,13 @@ void ShrinkImage24Fixed(const BYTE* ptrSrc, uint32_t uintSrcWidth, uint32_t uint
 BITMAPINFO MakeBitmapInfo24(uint32_t uintWidth, uint32_t uintHeight);
 uint32_t Pitch24(uint32_t uintWidth);
 
+// Whether a target of that size (each side taken as a 16-bit number) is no
+// larger than the largest bitmap the platform layer makes, 2^26 pixels.
+bool FitsScaledBitmap(unsigned int uintWidth, unsigned int uintHeight);
+
 // A new bitmap of the requested size owned by the caller, or null when one
-// axis grows while the other shrinks (or the source cannot be read).
+// axis grows while the other shrinks, the target does not fit (above) or
+// the source cannot be read.
 HBITMAP ScaleHBitmapFixed(HBITMAP ptrSource, unsigned int uintWidth, unsigned int uintHeight);
 HBITMAP ScaleHBitmap(HBITMAP ptrSource, unsigned int uintWidth, unsigned int uintHeight);
 

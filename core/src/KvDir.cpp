@@ -32,17 +32,12 @@ std::string KvDir::GetFilePathName() const
 
 bool KvDir::DirExists(const std::string& strPath) const
 {
-    DWORD dwAttributes = GetFileAttributesA(strPath.c_str());
-    if (dwAttributes == INVALID_FILE_ATTRIBUTES)
-        return false;
-    return (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return IsDirectoryPath(strPath);
 }
 
 bool KvDir::FileExists(const std::string& strPath) const
 {
-    // A Linux stream opens a directory for reading; Windows refuses it.
-    DWORD dwAttributes = GetFileAttributesA(strPath.c_str());
-    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    if (IsDirectoryPath(strPath))
         return false;
     std::ifstream objIn(StreamPath(strPath), std::ios::in | std::ios::binary);
     return objIn.is_open();

@@ -1,6 +1,8 @@
 #include "kvcore/KvEventManager.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <utility>
 
 #include "kelbase/KelDebugPrinter.h"
 #include "kelbase/KelSpinLock.h"
@@ -44,18 +46,58 @@ void LeaveLive(KvEventManager* ptrManager)
         objLive.arrManagers.erase(it);
 }
 
+// The manager whose loop runs on this thread, null on other threads.
+thread_local KvEventManager* t_ptrServing = nullptr;
+
 } // namespace
+
+struct KvEventManager::Work {
+    std::function<void()> fnWork;
+    // A waiting caller that runs a loop of its own, woken by a message.
+    DWORD uintWaiter = 0;
+    std::mutex objMutex;
+    std::condition_variable objDone;
+    std::atomic<bool> blnDone{false};
+    int intResult = 0;
+
+    void Finish(int intOutcome)
+    {
+        {
+            std::lock_guard<std::mutex> objGuard(objMutex);
+            intResult = intOutcome;
+            blnDone.store(true);
+        }
+        objDone.notify_all();
+        if (uintWaiter)
+            WakeServing(uintWaiter);
+    }
+    void Run()
+    {
+        int intOutcome = 1;
+        try {
+            fnWork();
+        } catch (...) {
+            // Work never takes its loop down; the caller learns of it.
+            intOutcome = -1;
+        }
+        // What the work captured goes on the thread that ran it.
+        fnWork = nullptr;
+        Finish(intOutcome);
+    }
+};
 
 KvEventManager::KvEventManager()
     : m_ptrMainProc(nullptr), m_blnRunning(false), m_winID(nullptr), m_ptrPainter(nullptr),
-      m_ptrFocusWidget(nullptr), m_uintLoopThread(0), m_blnWakePending(false), m_blnRepaintPending(false), m_blnPainting(false)
+      m_ptrFocusWidget(nullptr), m_uintLoopThread(0), m_blnWakePending(false), m_blnRepaintPending(false), m_blnPainting(false),
+      m_blnHeld(false), m_uintHolder(0), m_blnPaintKept(false), m_blnKeptSome(false), m_blnWorkEnded(false), m_blnWorkPending(false)
 {
     EnterLive(this);
 }
 
 KvEventManager::KvEventManager(const KvEventManager& objSrc)
     : KelHasSlots(objSrc), m_ptrMainProc(nullptr), m_blnRunning(false), m_winID(nullptr), m_ptrPainter(nullptr),
-      m_ptrFocusWidget(nullptr), m_uintLoopThread(0), m_blnWakePending(false), m_blnRepaintPending(false), m_blnPainting(false)
+      m_ptrFocusWidget(nullptr), m_uintLoopThread(0), m_blnWakePending(false), m_blnRepaintPending(false), m_blnPainting(false),
+      m_blnHeld(false), m_uintHolder(0), m_blnPaintKept(false), m_blnKeptSome(false), m_blnWorkEnded(false), m_blnWorkPending(false)
 {
     CopyFrom(objSrc);
     EnterLive(this);
@@ -86,6 +128,16 @@ KvEventManager::~KvEventManager()
     LeaveLive(this);
     if (m_blnRunning.load())
         m_blnRunning.store(false);
+    // Work whose loop never ran and never ended: refused, so no caller
+    // waits for ever.
+    std::deque<std::shared_ptr<Work>> arrLeft;
+    {
+        std::lock_guard<std::mutex> objGuard(m_objWorkMutex);
+        m_blnWorkEnded = true;
+        arrLeft.swap(m_arrWork);
+    }
+    for (const std::shared_ptr<Work>& ptrWork : arrLeft)
+        ptrWork->Finish(-1);
 }
 
 void KvEventManager::RegisterObject(KvObject* ptrObject)
@@ -209,6 +261,10 @@ void KvEventManager::Deliver(KvEvent& objEvent)
 
 void KvEventManager::DeliverPostedEvents()
 {
+    if (IsHeld()) {
+        m_blnKeptSome = true;
+        return;
+    }
     KvEvent objEvent;
     for (int i = 0; i < MAX_EVENTS_PER_PASS && TakeFirstEvent(objEvent); ++i) {
         SetFocusWidget(objEvent);
@@ -237,10 +293,12 @@ bool KvEventManager::PostToLoop(UINT uintMessage)
     const HWND winID = m_winID.load();
     const DWORD uintLoopThread = m_uintLoopThread.load();
     // Before the loop starts, the window's queue keeps the message for it.
+    // The manager goes along, so a loop knows which wake is its own.
+    const LPARAM lParam = reinterpret_cast<LPARAM>(this);
     if (winID && (uintLoopThread == 0 || GetWindowThreadProcessId(winID, nullptr) == uintLoopThread))
-        return PostMessageA(winID, uintMessage, 0, 0) != FALSE;
+        return PostMessageA(winID, uintMessage, 0, lParam) != FALSE;
     if (uintLoopThread != 0)
-        return PostThreadMessageA(uintLoopThread, uintMessage, 0, 0) != FALSE;
+        return PostThreadMessageA(uintLoopThread, uintMessage, 0, lParam) != FALSE;
     return false;
 }
 
@@ -258,6 +316,10 @@ void KvEventManager::PostPaint()
         return;
     if (!IsWindowThread()) {
         PostPrivate(WM_KV_REPAINT, m_blnRepaintPending);
+        return;
+    }
+    if (IsHeld()) {
+        m_blnPaintKept.store(true);
         return;
     }
     // A request from inside a paint is met by the paint under way.
@@ -299,8 +361,13 @@ void KvEventManager::PaintOnWindowThread()
 void KvEventManager::StartMainEventLoop()
 {
     m_blnRunning.store(true);
+    {
+        std::lock_guard<std::mutex> objGuard(m_objWorkMutex);
+        m_blnWorkEnded = false;
+    }
     if (m_ptrMainProc) {
         m_ptrMainProc();
+        EndWork();
         return;
     }
     // A thread without a window of its own has a message queue only once it
@@ -310,14 +377,24 @@ void KvEventManager::StartMainEventLoop()
         MSG objPeek = {};
         PeekMessageA(&objPeek, nullptr, 0, 0, PM_NOREMOVE);
     }
+    KvEventManager* ptrOuter = t_ptrServing;
+    t_ptrServing = this;
     m_uintLoopThread.store(GetCurrentThreadId());
     RunLoop();
     m_uintLoopThread.store(0);
+    t_ptrServing = ptrOuter;
+    EndWork();
 }
 
 void KvEventManager::RunLoop()
 {
     const DWORD uintSelf = GetCurrentThreadId();
+    // Work asked before the loop ran may have found no loop to wake.
+    m_blnWorkPending.store(false);
+    if (IsHeld())
+        m_blnKeptSome = true;
+    else
+        RunPostedWork();
     PostPaint();
     DeliverPostedEvents();
     while (m_blnRunning.load()) {
@@ -339,20 +416,223 @@ void KvEventManager::RunLoop()
         }
         if (!m_blnRunning.load())
             return;
-        if (objMsg.message == WM_KV_POSTEDEVENTS) {
-            m_blnWakePending.store(false);
-        } else if (objMsg.message == WM_KV_REPAINT) {
-            m_blnRepaintPending.store(false);
-            PostPaint();
-        } else {
-            KvEvent objEvent = CreateKvEvent(objMsg);
-            if (objEvent.m_objType > 0)
-                Deliver(objEvent);
-        }
-        TranslateMessage(&objMsg);
-        DispatchMessageA(&objMsg);
-        DeliverPostedEvents();
+        ServeKeptBack();
+        HandleMessage(objMsg);
     }
+}
+
+void KvEventManager::HandleMessage(const MSG& objMsg)
+{
+    const bool blnOwnWake = objMsg.lParam == reinterpret_cast<LPARAM>(this);
+    if (objMsg.message == WM_KV_POSTEDEVENTS) {
+        if (blnOwnWake)
+            m_blnWakePending.store(false);
+    } else if (objMsg.message == WM_KV_REPAINT) {
+        if (blnOwnWake)
+            m_blnRepaintPending.store(false);
+        PostPaint();
+    } else if (objMsg.message == WM_KV_WORK) {
+        if (blnOwnWake) {
+            m_blnWorkPending.store(false);
+            if (IsHeld())
+                m_blnKeptSome = true;
+            else
+                RunPostedWork();
+        }
+    } else {
+        KvEvent objEvent = CreateKvEvent(objMsg);
+        if (objEvent.m_objType > 0) {
+            if (IsHeld()) {
+                m_arrKept.push_back({objMsg, true});
+                m_blnKeptSome = true;
+                return;
+            }
+            Deliver(objEvent);
+        }
+    }
+    TranslateMessage(&objMsg);
+    DispatchMessageA(&objMsg);
+    DeliverPostedEvents();
+}
+
+void KvEventManager::ServeKeptBack()
+{
+    if (IsHeld() || (!m_blnKeptSome && !m_blnPaintKept.load()))
+        return;
+    m_blnKeptSome = false;
+    // Once released: the kept messages in their order, the queued work, the
+    // posted events, then one paint for every repaint asked meanwhile.
+    {
+        std::vector<KeptMessage> arrKept;
+        arrKept.swap(m_arrKept);
+        for (const KeptMessage& objKept : arrKept) {
+            if (objKept.blnInput) {
+                KvEvent objEvent = CreateKvEvent(objKept.objMsg);
+                Deliver(objEvent);
+                TranslateMessage(&objKept.objMsg);
+            }
+            DispatchMessageA(&objKept.objMsg);
+        }
+    }
+    RunPostedWork();
+    DeliverPostedEvents();
+    if (m_blnPaintKept.exchange(false))
+        PostPaint();
+}
+
+void KvEventManager::Hold()
+{
+    m_uintHolder.store(GetCurrentThreadId());
+    m_blnHeld.store(true);
+}
+
+void KvEventManager::Release()
+{
+    if (!m_blnHeld.exchange(false))
+        return;
+    m_uintHolder.store(0);
+    // The loop serves what it kept back when it next wakes.
+    PostPrivate(WM_KV_WORK, m_blnWorkPending);
+}
+
+bool KvEventManager::KeepWhileHeld(HWND winID, UINT uintMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsHeld())
+        return false;
+    MSG objMsg = {};
+    objMsg.hwnd = winID;
+    objMsg.message = uintMessage;
+    objMsg.wParam = wParam;
+    objMsg.lParam = lParam;
+    m_arrKept.push_back({objMsg, false});
+    m_blnKeptSome = true;
+    return true;
+}
+
+bool KvEventManager::RunsWorkAtOnce() const
+{
+    const DWORD uintSelf = GetCurrentThreadId();
+    if (m_uintLoopThread.load() == uintSelf)
+        return true;
+    // The holding thread builds what the loop would touch.
+    return IsHeld() && m_uintHolder.load() == uintSelf;
+}
+
+int KvEventManager::PostWork(std::function<void()> fnWork)
+{
+    if (!fnWork)
+        return 0;
+    auto ptrWork = std::make_shared<Work>();
+    ptrWork->fnWork = std::move(fnWork);
+    return HandOver(ptrWork, false);
+}
+
+int KvEventManager::SendWork(std::function<void()> fnWork)
+{
+    if (!fnWork)
+        return 0;
+    auto ptrWork = std::make_shared<Work>();
+    ptrWork->fnWork = std::move(fnWork);
+    return HandOver(ptrWork, true);
+}
+
+int KvEventManager::HandOver(const std::shared_ptr<Work>& ptrWork, bool blnWait)
+{
+    if (RunsWorkAtOnce()) {
+        ptrWork->Run();
+        return blnWait ? ptrWork->intResult : 1;
+    }
+    bool blnQueued = false;
+    {
+        std::lock_guard<std::mutex> objGuard(m_objWorkMutex);
+        if (!m_blnWorkEnded) {
+            if (blnWait)
+                ptrWork->uintWaiter = ServingThread();
+            m_arrWork.push_back(ptrWork);
+            blnQueued = true;
+        }
+    }
+    if (!blnQueued) {
+        std::lock_guard<std::recursive_mutex> objGuard(m_objEndedWorkMutex);
+        ptrWork->Run();
+        return blnWait ? ptrWork->intResult : 1;
+    }
+    PostPrivate(WM_KV_WORK, m_blnWorkPending);
+    if (!blnWait)
+        return 1;
+    Work& objWork = *ptrWork;
+    if (!ServeUntil([&objWork] { return objWork.blnDone.load(); })) {
+        std::unique_lock<std::mutex> objLock(objWork.objMutex);
+        objWork.objDone.wait(objLock, [&objWork] { return objWork.blnDone.load(); });
+    }
+    std::lock_guard<std::mutex> objGuard(objWork.objMutex);
+    return objWork.intResult;
+}
+
+void KvEventManager::RunPostedWork()
+{
+    for (;;) {
+        std::shared_ptr<Work> ptrWork;
+        {
+            std::lock_guard<std::mutex> objGuard(m_objWorkMutex);
+            if (m_arrWork.empty())
+                return;
+            ptrWork = m_arrWork.front();
+            m_arrWork.pop_front();
+        }
+        ptrWork->Run();
+    }
+}
+
+void KvEventManager::EndWork()
+{
+    // Held while the rest runs, so work asked meanwhile runs after it.
+    std::lock_guard<std::recursive_mutex> objEnded(m_objEndedWorkMutex);
+    std::deque<std::shared_ptr<Work>> arrLeft;
+    {
+        std::lock_guard<std::mutex> objGuard(m_objWorkMutex);
+        m_blnWorkEnded = true;
+        arrLeft.swap(m_arrWork);
+    }
+    for (const std::shared_ptr<Work>& ptrWork : arrLeft)
+        ptrWork->Run();
+}
+
+DWORD KvEventManager::ServingThread()
+{
+    return t_ptrServing ? GetCurrentThreadId() : 0;
+}
+
+bool KvEventManager::ServeUntil(const std::function<bool()>& fnDone)
+{
+    KvEventManager* ptrOwn = t_ptrServing;
+    if (!ptrOwn)
+        return false;
+    while (!fnDone()) {
+        MSG objMsg = {};
+        // Only the two wakes are taken; sent messages run inside the wait.
+        const BOOL intResult = GetMessageA(&objMsg, nullptr, WM_KV_WORK, WM_KV_WORKDONE);
+        if (intResult == 0) {
+            // The quit message belongs to the loop: put it back.
+            PostQuitMessage(static_cast<int>(objMsg.wParam));
+            return fnDone();
+        }
+        if (intResult == -1)
+            return fnDone();
+        if (objMsg.message == WM_KV_WORK && objMsg.lParam == reinterpret_cast<LPARAM>(ptrOwn)) {
+            ptrOwn->m_blnWorkPending.store(false);
+            if (ptrOwn->IsHeld())
+                ptrOwn->m_blnKeptSome = true;
+            else
+                ptrOwn->RunPostedWork();
+        }
+    }
+    return true;
+}
+
+void KvEventManager::WakeServing(DWORD uintThread)
+{
+    PostThreadMessageA(uintThread, WM_KV_WORKDONE, 0, 0);
 }
 
 void KvEventManager::StopMainEventLoop()

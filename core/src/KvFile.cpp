@@ -87,9 +87,12 @@ bool KvFile::Reset()
 
 int64_t KvFile::Size() const
 {
+    if (IsDirectoryPath(m_strFileName))
+        return -1;
     std::ifstream objIn(StreamPath(m_strFileName), std::ios::in | std::ios::binary);
     objIn.seekg(0, std::ios::end);
-    return static_cast<int64_t>(objIn.tellg());
+    const std::streampos objEnd = objIn.tellg();
+    return objIn ? static_cast<int64_t>(objEnd) : -1;
 }
 
 KvByteArray& KvFile::Read(int64_t intLength)
@@ -177,12 +180,14 @@ int KvFile::Write(const char* szData)
 
 int KvFile::Write(const char* ptrData, int64_t intLength)
 {
-    if (ptrData && intLength > 0) {
-        m_objStream.write(ptrData, intLength);
-        // Size and Peek read the file through streams of their own.
-        m_objStream.flush();
-    }
-    return 1;
+    if (!ptrData || intLength <= 0)
+        return 1;
+    m_objStream.write(ptrData, intLength);
+    // Size and Peek read the file through streams of their own.
+    m_objStream.flush();
+    // A full disk, a closed file or a stream failed before: not every byte
+    // reached the file.
+    return m_objStream.fail() ? 0 : 1;
 }
 
 bool KvFile::Wait(int intMilliseconds)

@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include "KvFilePath.h"
+
 namespace KV {
 namespace KvCore {
 
@@ -136,25 +138,33 @@ void KvPixmap::Clear()
 
 void KvPixmap::Load(const std::string& strFileName)
 {
-    if (strFileName.empty())
+    // A directory is no file to open, as on Windows.
+    if (strFileName.empty() || IsDirectoryPath(strFileName))
         return;
     FILE* ptrFile = std::fopen(strFileName.c_str(), "rb");
     if (!ptrFile)
         return;
-    Clear();
     std::vector<BYTE> arrBytes;
-    bool blnRead = false;
+    // -1: the bytes could not be read, 0: no image worth reading, 1: read.
+    int intRead = -1;
     if (std::fseek(ptrFile, 0, SEEK_END) == 0) {
         const long lngFileSize = std::ftell(ptrFile);
         // Nothing larger than the biggest readable image is worth reading.
-        if (lngFileSize > 0 && static_cast<uint64_t>(lngFileSize) <= kMaxBlockSize + (1u << 16) &&
-            std::fseek(ptrFile, 0, SEEK_SET) == 0) {
+        const bool blnWorthReading = lngFileSize > 0 && static_cast<uint64_t>(lngFileSize) <= kMaxBlockSize + (1u << 16);
+        if (lngFileSize >= 0 && !blnWorthReading) {
+            intRead = 0;
+        } else if (blnWorthReading && std::fseek(ptrFile, 0, SEEK_SET) == 0) {
             arrBytes.resize(static_cast<size_t>(lngFileSize));
-            blnRead = std::fread(arrBytes.data(), 1, arrBytes.size(), ptrFile) == arrBytes.size();
+            if (std::fread(arrBytes.data(), 1, arrBytes.size(), ptrFile) == arrBytes.size())
+                intRead = 1;
         }
     }
     std::fclose(ptrFile);
-    if (blnRead)
+    // A read that failed leaves the picture held before.
+    if (intRead < 0)
+        return;
+    Clear();
+    if (intRead > 0)
         ReadImage(arrBytes.data(), arrBytes.size());
 }
 

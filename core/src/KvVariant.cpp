@@ -173,7 +173,12 @@ int KvVariant::Load(KEL::KelElement* ptrElement, std::string strName)
     int intResult = KelBase::Load(ptrElement, strName);
     std::string strVarType;
     intResult = KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, s_strType, strVarType));
+    const KvVarType varTypeBefore = m_varType;
     KEL::stringToEnum(strVarType, m_varType);
+    // Only a variant that held an object pointer points to an object; any
+    // other variant's bytes are no pointer, so it loads into no object.
+    if (m_varType == KvObjPtr && varTypeBefore != KvObjPtr)
+        clearBytes();
     return KEL::CombineResult(intResult, LoadData(ptrElement));
 }
 

@@ -188,6 +188,24 @@ TEST_F(BitmapTest, RescalingReleasesThePreviousCopy)
     ExpectAllReleased();
 }
 
+TEST_F(BitmapTest, HugeRectanglesLeaveThePictureAsItWas)
+{
+    {
+        KvBitmap objBitmap;
+        LoadPicture(objBitmap);
+        objBitmap.ScaleBitmap(KvRectI(0, 7, 0, 3));
+        HBITMAP ptrScaled = objBitmap.m_ptrScaledBitmap;
+        ASSERT_NE(ptrScaled, nullptr);
+        const KvRectI objRect = objBitmap.m_objRect;
+        objBitmap.ScaleBitmap(KvRectI(0, 37838, 0, 37838));
+        EXPECT_EQ(objBitmap.m_ptrScaledBitmap, ptrScaled);
+        EXPECT_TRUE(IsLiveBitmap(ptrScaled));
+        EXPECT_EQ(objBitmap.m_objRect.Width(), objRect.Width());
+        EXPECT_EQ(objBitmap.m_objRect.Height(), objRect.Height());
+    }
+    ExpectAllReleased();
+}
+
 TEST_F(BitmapTest, DrawPutsThePictureAtTheRectangle)
 {
     HDC ptrDC = CreateCompatibleDC(nullptr);

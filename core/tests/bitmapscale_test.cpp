@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "KvBitmapScale.h"
@@ -61,8 +63,9 @@ TEST(ScaleWeightsTest, Tables)
     ExpectTable(3, 2, 0, {{1, 0, 4096, 0}, {0.5f, 0.5f, 2048, 2048}, {1, -1, 4096, -1}});
     // Shrinking 4 to 2.
     ExpectTable(4, 2, 1, {{0.5f, 0, 2048, 0}, {0.5f, -1, 2048, -1}, {0.5f, 0, 2048, 0}, {0.5f, -1, 2048, -1}});
-    // Shrinking 3 to 2.
-    ExpectTable(3, 2, 1, {{2 * third, 0, 2730, 0}, {third, third, 1365, 1365}, {2 * third, -1, 2730, -1}});
+    // Shrinking 3 to 2: the fixed weights of each destination pixel add up
+    // to 4096 (2730 + 1366, 1365 + 2731).
+    ExpectTable(3, 2, 1, {{2 * third, 0, 2730, 0}, {third, third, 1366, 1365}, {2 * third, -1, 2731, -1}});
     // Equal sizes: every cell ends at its own.
     ExpectTable(2, 2, 1, {{1, -1, 4096, -1}, {1, -1, 4096, -1}});
     EXPECT_TRUE(MakeScaleWeights(0, 2, 0).empty());
@@ -78,6 +81,73 @@ TEST(ScaleWeightsTest, ThinStraddlesStillAdvance)
         uintAdvances += objWeight.blnAdvance ? 1 : 0;
     EXPECT_EQ(uintAdvances, 4999u);
     EXPECT_EQ(arrFixed.back().w1, -1);
+}
+
+// The sum of the fixed weights falling into each coarse cell (each
+// destination pixel), as the resampler applies them.
+std::vector<int64_t> CellSums(uint32_t n, uint32_t m, int intMode)
+{
+    const std::vector<KvScaleWeightFixed> arrFixed = MakeScaleWeightsFixed(n, m, intMode);
+    std::vector<int64_t> arrSums(1, 0);
+    for (const KvScaleWeightFixed& objWeight : arrFixed) {
+        if (intMode == 0) {
+            // Enlarging: one entry is one destination pixel.
+            arrSums.back() = objWeight.w0 + (objWeight.w1 > 0 ? objWeight.w1 : 0);
+            arrSums.push_back(0);
+            continue;
+        }
+        arrSums.back() += objWeight.w0;
+        if (objWeight.blnAdvance)
+            arrSums.push_back(objWeight.w1 > 0 ? objWeight.w1 : 0);
+    }
+    arrSums.pop_back();
+    return arrSums;
+}
+
+// Truncating each fixed weight M * 4096 / N lost a little per piece: a white
+// picture shrunk 50:1 came out 252, 1000:1 249, beyond 4096:1 black.
+TEST(ScaleWeightsTest, FixedWeightsOfEachPixelSumTo4096)
+{
+    const std::pair<uint32_t, uint32_t> arrSizes[] = {{3, 2},  {50, 1},   {1000, 1}, {5000, 1}, {7, 3},   {100, 7},
+                                                      {97, 13}, {640, 480}, {4099, 2}, {9000, 3}, {5000, 4999}};
+    for (const auto& [n, m] : arrSizes) {
+        for (int intMode : {0, 1}) {
+            const std::vector<int64_t> arrSums = CellSums(n, m, intMode);
+            ASSERT_EQ(arrSums.size(), intMode == 0 ? n : m) << n << ":" << m << " mode " << intMode;
+            for (size_t i = 0; i < arrSums.size(); ++i)
+                ASSERT_EQ(arrSums[i], 4096) << n << ":" << m << " mode " << intMode << " cell " << i;
+        }
+    }
+    // Ratios that divide 4096 keep the plain weights M * 4096 / N.
+    for (uint32_t n : {2u, 4u, 8u, 64u, 4096u}) {
+        for (const KvScaleWeightFixed& objWeight : MakeScaleWeightsFixed(n, 1, 1))
+            ASSERT_EQ(objWeight.w0, static_cast<int32_t>(4096 / n)) << n;
+    }
+    for (const KvScaleWeightFixed& objWeight : MakeScaleWeightsFixed(16, 6, 1)) {
+        EXPECT_EQ(objWeight.w0 + (objWeight.w1 > 0 ? objWeight.w1 : 0), 6 * 4096 / 16);
+    }
+}
+
+TEST(ResampleTest, OneColouredPicturesKeepTheirColourAtEveryRatio)
+{
+    const std::pair<uint32_t, uint32_t> arrShrinks[] = {{50, 1}, {1000, 1}, {5000, 1}, {7, 3}, {97, 13}, {300, 7}};
+    for (const auto& [n, m] : arrShrinks) {
+        for (int intValue : {255, 77, 1}) {
+            const std::vector<BYTE> arrSrc = MakeBlock(n, 2, [intValue](uint32_t, uint32_t) { return intValue; });
+            std::vector<BYTE> arrDst(static_cast<size_t>(Pitch24(m)) * 1, 0);
+            ShrinkImage24Fixed(arrSrc.data(), n, 2, arrDst.data(), m, 1);
+            for (uint32_t x = 0; x < m; ++x)
+                ASSERT_EQ(At(arrDst, m, x, 0), intValue) << n << ":" << m << " at " << x;
+        }
+    }
+    for (const auto& [n, m] : arrShrinks) {
+        const std::vector<BYTE> arrSrc = MakeBlock(m, 2, [](uint32_t, uint32_t) { return 255; });
+        std::vector<BYTE> arrDst(static_cast<size_t>(Pitch24(n)) * 3, 0);
+        EnlargeImage24Fixed(arrSrc.data(), m, 2, arrDst.data(), n, 3);
+        for (uint32_t y = 0; y < 3; ++y)
+            for (uint32_t x = 0; x < n; ++x)
+                ASSERT_EQ(At(arrDst, n, x, y), 255) << m << ":" << n << " at " << x << "," << y;
+    }
 }
 
 TEST(ResampleTest, ShrinkAveragesBlocks)
@@ -117,13 +187,13 @@ TEST(ResampleTest, BrightestPixelsDoNotOverflow)
     ShrinkImage24Fixed(arrSrc.data(), 3, 3, arrDst.data(), 2, 2);
     for (uint32_t y = 0; y < 2; ++y)
         for (uint32_t x = 0; x < 2; ++x)
-            EXPECT_GE(At(arrDst, 2, x, y), 253) << x << "," << y;
+            EXPECT_EQ(At(arrDst, 2, x, y), 255) << x << "," << y;
     const std::vector<BYTE> arrSmall = MakeBlock(2, 2, [](uint32_t, uint32_t) { return 255; });
     std::vector<BYTE> arrBig(static_cast<size_t>(Pitch24(3)) * 3, 0);
     EnlargeImage24Fixed(arrSmall.data(), 2, 2, arrBig.data(), 3, 3);
     for (uint32_t y = 0; y < 3; ++y)
         for (uint32_t x = 0; x < 3; ++x)
-            EXPECT_GE(At(arrBig, 3, x, y), 254) << x << "," << y;
+            EXPECT_EQ(At(arrBig, 3, x, y), 255) << x << "," << y;
 }
 
 TEST(ResampleTest, EnlargeInterpolatesBetweenNeighbours)
@@ -218,6 +288,31 @@ TEST(ScaleBitmapTest, MixedGrowAndShrinkIsRefused)
     EXPECT_EQ(TopDownPixels(ptrTaller, 100, 60)[37] & 0xFF, 37u);
     for (HBITMAP h : {ptrSource, ptrSame, ptrTaller})
         DeleteObject(h);
+}
+
+// The 24-bit block size was computed in 32 bits: 37 838 x 37 838 wrapped
+// to 251 112 bytes and the enlargement wrote gigabytes into it.
+TEST(ScaleBitmapTest, TargetsLargerThanAnyBitmapAreRefused)
+{
+    const std::tuple<unsigned int, unsigned int, bool> arrSizes[] = {
+        {8192, 8192, true}, {8192, 8193, false}, {37838, 37838, false}, {65535, 65535, false},
+        {0x10000 + 3, 0x10000 + 4, true}, {0, 0, true}, {65535, 1024, true}, {65535, 1025, false},
+    };
+    for (const auto& [uintWidth, uintHeight, blnFits] : arrSizes)
+        EXPECT_EQ(FitsScaledBitmap(uintWidth, uintHeight), blnFits) << uintWidth << " x " << uintHeight;
+    HBITMAP ptrSource = MakeGreyBitmap(4, 4, [](int x, int) { return x * 60; });
+    ASSERT_NE(ptrSource, nullptr);
+    for (const auto& [uintWidth, uintHeight] : {std::pair{37838u, 37838u}, {20000u, 20000u}, {65535u, 65535u}}) {
+        EXPECT_EQ(ScaleHBitmapFixed(ptrSource, uintWidth, uintHeight), nullptr) << uintWidth;
+        EXPECT_EQ(ScaleHBitmap(ptrSource, uintWidth, uintHeight), nullptr) << uintWidth;
+    }
+    // Sizes cut to 16 bits still scale.
+    HBITMAP ptrCut = ScaleHBitmapFixed(ptrSource, 0x10000 + 8, 0x10000 + 6);
+    ASSERT_NE(ptrCut, nullptr);
+    EXPECT_EQ(Describe(ptrCut).bmWidth, 8);
+    EXPECT_EQ(Describe(ptrCut).bmHeight, 6);
+    DeleteObject(ptrCut);
+    DeleteObject(ptrSource);
 }
 
 TEST(ScaleBitmapTest, ShrinkKeepsOrientation)

@@ -256,6 +256,45 @@ TEST_F(FileTest, WritesGoToTheFile)
     EXPECT_EQ(m_objDir.read("data.bin"), "hello world!?");
 }
 
+// Write returned 1 whatever happened, on a full disk too (with the file
+// left empty).
+TEST(File, WriteReportsBytesThatDidNotReachTheFile)
+{
+    KvFile objFull;
+    objFull.Set_strFileName("/dev/full");
+    ASSERT_TRUE(objFull.Open());
+    EXPECT_EQ(objFull.Write("hello"), 0);
+    EXPECT_EQ(objFull.Write(KvByteArray("world", 5)), 0);
+    EXPECT_EQ(objFull.Write(std::string(100000, 'x').c_str()), 0);
+
+    // A file that is not open takes nothing.
+    KvFile objClosed;
+    EXPECT_EQ(objClosed.Write("hello"), 0);
+    // Nothing to write is no failure.
+    EXPECT_EQ(objClosed.Write("", 0), 1);
+
+    kvtest::TempDir objDir;
+    std::ofstream(objDir.file("ok.txt")) << "";
+    KvFile objFile;
+    objFile.Set_strFileName(objDir.file("ok.txt"));
+    ASSERT_TRUE(objFile.Open());
+    EXPECT_EQ(objFile.Write(std::string(100000, 'y').c_str()), 1);
+    objFile.Close();
+    EXPECT_EQ(objDir.read("ok.txt"), std::string(100000, 'y'));
+}
+
+// Size of a directory read the stream's end as 9 223 372 036 854 775 807.
+TEST(File, SizeOfADirectoryOrMissingPathIsMinusOne)
+{
+    kvtest::TempDir objDir;
+    const std::string arrPaths[] = {objDir.path(), objDir.path() + "/", objDir.file("missing.txt"), "/"};
+    for (const std::string& strPath : arrPaths) {
+        KvFile objFile;
+        objFile.Set_strFileName(strPath);
+        EXPECT_EQ(objFile.Size(), -1) << strPath;
+    }
+}
+
 TEST_F(FileTest, WriteThenReadBack)
 {
     OpenWith("0000000000");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -351,6 +352,25 @@ TEST(PixmapTest, MissingFileChangesNothing)
 
     ASSERT_TRUE(kvcoretest::WriteFile("short.bmp", {'B', 'M', 0, 0}));
     objPixmap.Load(std::string("short.bmp"));
+    EXPECT_FALSE(objPixmap.IsValid());
+}
+
+// A directory opens for reading on Linux, so the load dropped the picture
+// before its read failed.
+TEST(PixmapTest, LoadingADirectoryKeepsThePicture)
+{
+    kvtest::TempDir objDir;
+    KvPixmap objPixmap;
+    LoadBlock(objPixmap, MakeBmp(kvcoretest::Golden3x2()));
+    ASSERT_TRUE(objPixmap.IsValid());
+    for (const std::string& strPath : {objDir.path(), objDir.path() + "/", std::string("/")}) {
+        objPixmap.Load(strPath);
+        EXPECT_TRUE(objPixmap.IsValid()) << strPath;
+        EXPECT_EQ(objPixmap.GetPixel(0, 1), kRed) << strPath;
+    }
+    // A readable file that holds no image still empties it.
+    std::ofstream(objDir.file("empty.bmp")).close();
+    objPixmap.Load(objDir.file("empty.bmp"));
     EXPECT_FALSE(objPixmap.IsValid());
 }
 

@@ -364,6 +364,23 @@ TEST(VariantArchiveTest, PointersKeepTheirTagOnly)
     EXPECT_EQ(objNullLoaded.GetKvObjPtr(), nullptr);
 }
 
+// A document with the object-pointer tag loaded into a variant holding a
+// number or a text took the number's bytes for an object and loaded it.
+TEST(VariantArchiveTest, ObjectTagLoadsIntoNoObjectUnlessOneWasHeld)
+{
+    KvObject objObject;
+    KvVariant objPtr(&objObject);
+    KelElement objElement;
+    ASSERT_EQ(objPtr.Save(&objElement, "var", true), 1);
+    KvVariant arrVariants[] = {KvVariant(2.5), KvVariant(-9000000000LL), KvVariant(0x1122334455667788ULL),
+                               KvVariant(std::string("text")), KvVariant(static_cast<void*>(&objObject)), KvVariant()};
+    for (KvVariant& objVariant : arrVariants) {
+        EXPECT_EQ(objVariant.Load(&objElement, "var"), 0);
+        EXPECT_EQ(objVariant.GetVarType(), KvObjPtr);
+        EXPECT_EQ(objVariant.GetKvObjPtr(), nullptr);
+    }
+}
+
 TEST(VariantArchiveTest, MissingOrBadDataLoadsAsUnknownOrFails)
 {
     // No "m_varType": the tag becomes VarUnknown.

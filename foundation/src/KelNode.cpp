@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace KEL {
 
@@ -20,20 +21,49 @@ bool StartsWithEntity(const std::string& strText, size_t uintPos)
     return false;
 }
 
-void EncodeChar(std::string& strText, char chrFrom, const char* szTo)
+// The entity that stands for a character the encoding replaces, or null.
+const char* EntityFor(char chrByte)
 {
-    const std::string strTo(szTo);
-    for (size_t p = strText.find(chrFrom); p != std::string::npos; p = strText.find(chrFrom, p + strTo.size()))
-        strText.replace(p, 1, strTo);
+    switch (chrByte) {
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&apos;";
+    case '=':
+        return "&eq;";
+    default:
+        return nullptr;
+    }
 }
 
-// The next search starts where the replacement went, so an ampersand made
-// by this pass can begin another entity of the same pass.
-void DecodeEntity(std::string& strText, const char* szFrom, char chrTo)
+// One pass of the decoding, in one sweep: each match becomes chrTo and the
+// search goes on where the replacement went, so an ampersand made by this
+// pass can begin another entity of the same pass.
+void DecodeEntity(std::string& strText, std::string_view strFrom, char chrTo)
 {
-    const std::string strFrom(szFrom);
-    for (size_t p = strText.find(strFrom); p != std::string::npos; p = strText.find(strFrom, p))
-        strText.replace(p, strFrom.size(), 1, chrTo);
+    size_t p = strText.find(strFrom);
+    if (p == std::string::npos)
+        return;
+    const std::string_view strRest = strFrom.substr(1);
+    const bool blnRestarts = chrTo == strFrom.front();
+    std::string strOut;
+    strOut.reserve(strText.size());
+    size_t uintDone = 0;
+    while (p != std::string::npos) {
+        strOut.append(strText, uintDone, p - uintDone);
+        size_t q = p + strFrom.size();
+        while (blnRestarts && strText.compare(q, strRest.size(), strRest) == 0)
+            q += strRest.size();
+        strOut += chrTo;
+        uintDone = q;
+        p = strText.find(strFrom, q);
+    }
+    strOut.append(strText, uintDone, std::string::npos);
+    strText.swap(strOut);
 }
 
 // True when encoding would change nothing: no character to replace, and
@@ -322,15 +352,20 @@ void KelNode::EncodeSpecialChars(std::string& strText) const
 {
     if (strText.empty() || NeedsNoEncoding(strText))
         return;
-    for (size_t p = strText.find('&'); p != std::string::npos; p = strText.find('&', p + 1)) {
-        if (!StartsWithEntity(strText, p))
-            strText.replace(p, 1, "&amp;");
+    // One sweep gives what the six passes give: a kept entity holds none of
+    // the replaced characters, and no replacement makes one of them.
+    std::string strOut;
+    strOut.reserve(strText.size() + strText.size() / 2);
+    for (size_t p = 0; p < strText.size(); ++p) {
+        const char chrByte = strText[p];
+        if (chrByte == '&' && !StartsWithEntity(strText, p))
+            strOut += "&amp;";
+        else if (const char* szEntity = EntityFor(chrByte))
+            strOut += szEntity;
+        else
+            strOut += chrByte;
     }
-    EncodeChar(strText, '<', "&lt;");
-    EncodeChar(strText, '>', "&gt;");
-    EncodeChar(strText, '"', "&quot;");
-    EncodeChar(strText, '\'', "&apos;");
-    EncodeChar(strText, '=', "&eq;");
+    strText.swap(strOut);
 }
 
 void KelNode::DecodeSpecialChars(std::string& strText) const

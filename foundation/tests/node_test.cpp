@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "kelbase/KelAttribute.h"
 #include "kelbase/KelComment.h"
 #include "kelbase/KelNode.h"
 #include "kelbase/KelProcess.h"
+#include "kvtest/Watchdog.h"
 
 using namespace KEL;
 
@@ -25,6 +27,41 @@ std::string Decoded(const std::string& strText)
     std::string strOut = strText;
     objNode.DecodeSpecialChars(strOut);
     return strOut;
+}
+
+// The six passes done the plain way, one replacement at a time: the result
+// the sweeping passes must give.
+bool PassByPassStartsWithEntity(const std::string& strText, size_t p)
+{
+    for (const char* szEntity : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&eq;"}) {
+        if (strText.compare(p, std::string(szEntity).size(), szEntity) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string PassByPassEncoded(std::string strText)
+{
+    for (size_t p = strText.find('&'); p != std::string::npos; p = strText.find('&', p + 1)) {
+        if (!PassByPassStartsWithEntity(strText, p))
+            strText.replace(p, 1, "&amp;");
+    }
+    for (const auto& [chrFrom, strTo] : {std::pair<char, std::string>{'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"},
+                                         {'\'', "&apos;"}, {'=', "&eq;"}}) {
+        for (size_t p = strText.find(chrFrom); p != std::string::npos; p = strText.find(chrFrom, p + strTo.size()))
+            strText.replace(p, 1, strTo);
+    }
+    return strText;
+}
+
+std::string PassByPassDecoded(std::string strText)
+{
+    for (const auto& [strFrom, chrTo] : {std::pair<std::string, char>{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'},
+                                         {"&apos;", '\''}, {"&amp;", '&'}, {"&eq;", '='}}) {
+        for (size_t p = strText.find(strFrom); p != std::string::npos; p = strText.find(strFrom, p))
+            strText.replace(p, strFrom.size(), 1, chrTo);
+    }
+    return strText;
 }
 
 } // namespace
@@ -70,6 +107,56 @@ TEST(NodeEntities, DecodeTable)
     // Text without entity spellings survives encode and decode.
     const std::string strText = "a&b<c>d\"e'f=g";
     EXPECT_EQ(Decoded(Encoded(strText)), strText);
+}
+
+TEST(NodeEntities, SweepsGiveThePassByPassResult)
+{
+    const char* arrTexts[] = {
+        "&", "&&", "&amp", "&amp;", "&amp;amp;", "&amp;amp;amp;x", "&amp;lt;", "&amp;gt;", "&amp;quot;",
+        "&amp;apos;", "&amp;eq;", "&amp;&amp;eq;", "&lt", "&lt;", "&l&lt;", "&gt", "&gt;&gt;", "&quot",
+        "&quot;", "&apos", "&apos;", "&eq", "&eq;", "&&eq;;", "&amp;amp", "<>\"'=&", "a=b=c", "&eq;=",
+        "&#38;", "&&amp;&amp;;amp;", "x&", "&amp;&", "&lt;&gt;&quot;&apos;&amp;&eq;",
+    };
+    for (const char* szText : arrTexts) {
+        EXPECT_EQ(Encoded(szText), PassByPassEncoded(szText)) << szText;
+        EXPECT_EQ(Decoded(szText), PassByPassDecoded(szText)) << szText;
+    }
+    // Texts made of entity pieces, where the passes meet most often.
+    const char* arrPieces[] = {"&", "amp;", "amp", "lt;", "gt;", "quot;", "apos;", "eq;", "<", ">", "\"", "'", "=", "x", ";"};
+    std::mt19937 objRandom(24680);
+    std::uniform_int_distribution<size_t> objPiece(0, std::size(arrPieces) - 1);
+    std::uniform_int_distribution<int> objLength(1, 12);
+    for (int i = 0; i < 20000; ++i) {
+        std::string strText;
+        for (int n = objLength(objRandom); n > 0; --n)
+            strText += arrPieces[objPiece(objRandom)];
+        ASSERT_EQ(Encoded(strText), PassByPassEncoded(strText)) << strText;
+        ASSERT_EQ(Decoded(strText), PassByPassDecoded(strText)) << strText;
+    }
+}
+
+// Each pass once moved the whole rest of the text per replacement: seconds
+// to minutes for a megabyte that needs many replacements.
+TEST(NodeEntities, MegabyteTextsEncodeAndDecodeInLinearTime)
+{
+    kvtest::RunWithWatchdog(
+        [] {
+            const std::string strEquals(1 << 20, '=');
+            std::string strEncoded = Encoded(strEquals);
+            EXPECT_EQ(strEncoded.size(), strEquals.size() * 4);
+            EXPECT_EQ(strEncoded.compare(0, 8, "&eq;&eq;"), 0);
+            EXPECT_EQ(Decoded(strEncoded), strEquals);
+            const std::string strQuotes(1 << 20, '"');
+            EXPECT_EQ(Decoded(Encoded(strQuotes)), strQuotes);
+            // Nested ampersand entities all fold into one '&'.
+            std::string strNested = "&";
+            for (int i = 0; i < (1 << 18); ++i)
+                strNested += "amp;";
+            EXPECT_EQ(Decoded(strNested), "&");
+            std::string strAmps(1 << 20, '&');
+            EXPECT_EQ(Decoded(Encoded(strAmps)), strAmps);
+        },
+        std::chrono::seconds(15));
 }
 
 TEST(NodeValues, TextValueIsStoredEncoded)

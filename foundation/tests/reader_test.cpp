@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "kelbase/KelXMLReader.h"
 #include "kelbase/KelXMLWriter.h"
 #include "kvtest/TempDir.h"
+#include "kvtest/Watchdog.h"
+#include "text/SearchMemo.h"
 
 using namespace KEL;
 
@@ -38,6 +41,7 @@ std::string AttrValue(KelElement* ptrElement, const char* szName)
 class ScannerProbe : public KelXMLReader {
 public:
     using KelXMLReader::CleanNameString;
+    using KelXMLReader::FindNextChar;
     using KelXMLReader::FindNextNWSLChar;
     using KelXMLReader::FindNextQuote;
     using KelXMLReader::FindNextTagStart;
@@ -176,8 +180,9 @@ TEST(ReaderRules, TextWithoutElementsAndUnclosedElements)
     KelElementIndex objIndex;
     EXPECT_EQ(KelXMLReader().LoadXMLElement(nullptr, "<a></a>", objIndex), 0);
 
+    // Never closed: read as far as it goes, and reported.
     KelElement objOpen;
-    EXPECT_EQ(ReadXml(objOpen, "<a>text"), 1);
+    EXPECT_EQ(ReadXml(objOpen, "<a>text"), -1);
     EXPECT_EQ(objOpen.Get_strName(), "a");
     EXPECT_EQ(objOpen.Get_strValue(), "text");
 
@@ -201,8 +206,8 @@ TEST(ReaderRules, RootIsNotClearedFirst)
 TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
 {
     const std::pair<const char*, int> arrCases[] = {
-        {"<a", -1},          {"<a><b", 1}, {"<a><b><c", 1}, {"<a>x<b y", 1},
-        {"<a><b>1</b><c", 1}, {"<a></", 1}, {"<a><!--x", 1}, {"<a><?p", 1},
+        {"<a", -1},           {"<a><b", -1}, {"<a><b><c", -1}, {"<a>x<b y", -1},
+        {"<a><b>1</b><c", -1}, {"<a></", -1}, {"<a><!--x", -1}, {"<a><?p", -1},
     };
     for (const auto& [szText, intExpected] : arrCases) {
         KelElement objRoot;
@@ -215,6 +220,51 @@ TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
     EXPECT_EQ(objRoot.GetSubElement(0u)->CountSubElements(), 0);
 }
 
+// A cut file once loaded what it held with result 1, so a damaged file
+// looked like a good one with fewer entries.
+TEST(ReaderMalformed, TextCutInsideTheRootFails)
+{
+    KelElement objTree;
+    objTree.Set_strName("settings");
+    objTree.Set_blnRootNode(true);
+    KelProcess* ptrProcess = objTree.AddProcess();
+    ptrProcess->Set_strName("xml");
+    KelAttribute* ptrVersion = ptrProcess->AddAttribute();
+    ptrVersion->Set_strName("version");
+    ptrVersion->Set_strValue("1.0");
+    for (int i = 0; i < 20; ++i) {
+        KelElement* ptrSetting = objTree.AddSubElement();
+        ptrSetting->Set_strName("s" + std::to_string(i));
+        KelAttribute* ptrType = ptrSetting->AddAttribute();
+        ptrType->Set_strName("T");
+        ptrType->Set_strValue("int");
+        ptrSetting->Set_strValue(i);
+    }
+    std::string strDocument;
+    ASSERT_EQ(KelXMLWriter().SaveXMLTree(&objTree, strDocument, true), 1);
+    for (size_t n = 1; n < strDocument.size(); ++n) {
+        const std::string strCut = strDocument.substr(0, n);
+        KelElement objXml;
+        ASSERT_EQ(ReadXml(objXml, strCut), -1) << strCut;
+        KelElement objXdl;
+        ASSERT_EQ(ReadXdl(objXdl, strCut), -1) << strCut;
+        std::istringstream objIn(strCut);
+        KelElement objStream;
+        ASSERT_EQ(KelXMLReader().LoadXMLTree(&objStream, objIn), -1) << strCut;
+    }
+    // What the cut text holds is still read.
+    const std::string strHalf = strDocument.substr(0, strDocument.find("<s10"));
+    KelElement objHalf;
+    EXPECT_EQ(ReadXml(objHalf, strHalf), -1);
+    EXPECT_EQ(objHalf.CountSubElements(), 10);
+    KelElement objWhole;
+    EXPECT_EQ(ReadXml(objWhole, strDocument), 1);
+    EXPECT_EQ(objWhole.CountSubElements(), 20);
+    // Text after the root's close tag is ignored, as before.
+    KelElement objTrailing;
+    EXPECT_EQ(ReadXml(objTrailing, strDocument + "<extra"), 1);
+}
+
 // Unclosed children used to be read again by every ancestor.
 TEST(ReaderMalformed, UnclosedNestingIsReadOnce)
 {
@@ -222,7 +272,7 @@ TEST(ReaderMalformed, UnclosedNestingIsReadOnce)
     for (int i = 0; i < 40; ++i)
         strText += "<e>";
     KelElement objRoot;
-    EXPECT_EQ(ReadXml(objRoot, strText), 1);
+    EXPECT_EQ(ReadXml(objRoot, strText), -1);
     int intDepth = 0;
     for (KelElement* ptrElement = &objRoot; ptrElement->CountSubElements() > 0; ptrElement = ptrElement->GetSubElement(0u)) {
         EXPECT_EQ(ptrElement->CountSubElements(), 1);
@@ -239,8 +289,9 @@ TEST(ReaderMalformed, NestingDepthIsCapped)
     for (int i = 0; i < 1000; ++i)
         strText += "</e>";
     KelElement objRoot;
-    // Failures below the root do not reach the result.
-    EXPECT_EQ(ReadXml(objRoot, strText), 1);
+    // The refused nesting leaves every element above it without its close
+    // tag, so the tree is not all the text holds.
+    EXPECT_EQ(ReadXml(objRoot, strText), -1);
     int intDepth = 0;
     for (KelElement* ptrElement = &objRoot; ptrElement->CountSubElements() > 0; ptrElement = ptrElement->GetSubElement(0u))
         ++intDepth;
@@ -254,6 +305,83 @@ TEST(ReaderMalformed, NestingDepthIsCapped)
     KelElement objThird;
     EXPECT_EQ(objReader.LoadXMLTree(&objThird, std::string("<a><b></b></a>"), objFresh), 1);
     EXPECT_EQ(objThird.CountSubElements(), 1);
+}
+
+// The remembered searches answer as the plain searches do, in whatever
+// order they are asked.
+TEST(ReaderScanners, RememberedSearchesMatchPlainSearches)
+{
+    ScannerProbe objProbe;
+    const std::string strAlphabet = "ab= \"'<>/?!\n";
+    std::mt19937 objRandom(97531);
+    for (int intRound = 0; intRound < 300; ++intRound) {
+        std::string strText(objRandom() % 200, ' ');
+        for (char& chrByte : strText)
+            chrByte = strAlphabet[objRandom() % strAlphabet.size()];
+        auto fnQuote = [](char chrByte) { return chrByte == '"' || chrByte == '\''; };
+        auto fnWhiteSpace = [](char chrByte) { return static_cast<unsigned char>(chrByte) <= 32; };
+        SearchMemo objQuotes(SearchTest<decltype(fnQuote)>{fnQuote});
+        SearchMemo objWhiteSpace(SearchTest<decltype(fnWhiteSpace)>{fnWhiteSpace});
+        SearchMemo objEquals(SearchByte{'='});
+        for (int i = 0; i < 200; ++i) {
+            const unsigned int uintFrom = static_cast<unsigned int>(objRandom() % (strText.size() + 2));
+            const long lngFrom = static_cast<long>(uintFrom);
+            ASSERT_EQ(objQuotes.Find(strText, lngFrom), objProbe.FindNextQuote(strText, uintFrom)) << strText << " " << uintFrom;
+            ASSERT_EQ(objWhiteSpace.Find(strText, lngFrom), objProbe.FindNextWSChar(strText, uintFrom)) << strText << " " << uintFrom;
+            ASSERT_EQ(objEquals.Find(strText, lngFrom), objProbe.FindNextChar(strText, uintFrom, '='))
+                << strText << " " << uintFrom;
+        }
+    }
+}
+
+// A tag without '=' (or without a quote after its '=') searched the whole
+// rest of the text again, so many such tags took quadratic time: here each
+// would scan the 32 MB after the root once more.
+TEST(ReaderMalformed, TagsWithoutSeparatorsReadInLinearTime)
+{
+    const struct {
+        const char* szTag;
+        const char* szInstruction;
+        const char* szShape;
+    } arrShapes[] = {{"<a b></a>", "<?p b ?>", "no '='"},
+                     {"<a b=></a>", "<?p b= ?>", "no quote"},
+                     {"<a b = ></a>", "<?p b = ?>", "no quote after white space"}};
+    const std::string strTrailing(32 << 20, 'x');
+    for (const auto& objShape : arrShapes) {
+        kvtest::RunWithWatchdog(
+            [&] {
+                constexpr int intTags = 40000;
+                std::string strText = "<r>";
+                for (int i = 0; i < intTags; ++i)
+                    strText += objShape.szTag;
+                strText += "</r>" + strTrailing;
+                KelElement objXml;
+                EXPECT_EQ(ReadXml(objXml, strText), 1) << objShape.szShape;
+                ASSERT_EQ(objXml.CountSubElements(), intTags) << objShape.szShape;
+                for (unsigned int i : {0u, 1u, static_cast<unsigned int>(intTags - 1)}) {
+                    EXPECT_EQ(objXml.GetSubElement(i)->Get_strName(), "a") << objShape.szShape;
+                    EXPECT_EQ(objXml.GetSubElement(i)->CountAttributes(), 0) << objShape.szShape;
+                }
+                // Instructions' attributes are read by both readers.
+                std::string strInstructions = "<r>";
+                for (int i = 0; i < intTags; ++i)
+                    strInstructions += objShape.szInstruction;
+                strInstructions += "</r>" + strTrailing;
+                KelElement objXdl;
+                EXPECT_EQ(ReadXdl(objXdl, strInstructions), 1) << objShape.szShape;
+                ASSERT_EQ(objXdl.CountProcesses(), intTags) << objShape.szShape;
+                EXPECT_EQ(objXdl.GetProcess(0u)->CountAttributes(), 0) << objShape.szShape;
+            },
+            std::chrono::seconds(15));
+    }
+    // Small texts of the same shapes give the tree the scan always gave: a
+    // word without '=' pairs with the next '=' and quotes found later.
+    KelElement objRoot;
+    EXPECT_EQ(ReadXml(objRoot, "<r><a b></a><a b=></a><c d = \"2\"></c></r>"), 1);
+    ASSERT_EQ(objRoot.CountSubElements(), 3);
+    EXPECT_EQ(AttrValue(objRoot.GetSubElement(0u), "b></a><a"), "2");
+    EXPECT_EQ(AttrValue(objRoot.GetSubElement(1u), "b"), "2");
+    EXPECT_EQ(AttrValue(objRoot.GetSubElement(2u), "d"), "2");
 }
 
 TEST(ReaderStreams, FailedStreamEmptyTextAndFiles)

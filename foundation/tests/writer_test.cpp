@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "kelbase/KelElement.h"
 #include "kelbase/KelXDLWriter.h"
+#include "kelbase/KelXMLReader.h"
 #include "kelbase/KelXMLWriter.h"
 #include "kvtest/TempDir.h"
 
@@ -219,4 +221,156 @@ TEST(WriterGrammar, XdlIgnoresElementAttributes)
     KelXDLWriter().SaveXDLTree(&objAttributed, strAttributed, true);
     EXPECT_EQ(strPlain, strAttributed);
     EXPECT_EQ(ptrChild->GetAttribute(0u)->Get_intLevel(), 1);
+}
+
+namespace {
+
+struct NamedTree {
+    std::string strElement;
+    std::string strAttribute;
+    bool blnNull = false;
+    bool blnProcess = false;
+    std::string strProcess = {};
+    std::string strProcessAttribute = {};
+    bool blnProcessAttribute = false;
+    bool blnEmptyAttribute = false;
+};
+
+// A root r holding one child made from the names; the child has the value x.
+void BuildNamedTree(KelElement& objRoot, const NamedTree& objNames)
+{
+    objRoot.Set_strName("r");
+    KelElement* ptrChild = AddChild(&objRoot, objNames.strElement.c_str(), "x");
+    ptrChild->Set_blnNullNode(objNames.blnNull);
+    if (!objNames.strAttribute.empty() || objNames.blnEmptyAttribute) {
+        KelAttribute* ptrAttribute = ptrChild->AddAttribute();
+        ptrAttribute->Set_strName(objNames.strAttribute);
+        ptrAttribute->Set_strValue("v");
+    }
+    if (objNames.blnProcess) {
+        KelProcess* ptrProcess = ptrChild->AddProcess();
+        ptrProcess->Set_strName(objNames.strProcess);
+        if (objNames.blnProcessAttribute) {
+            KelAttribute* ptrAttribute = ptrProcess->AddAttribute();
+            ptrAttribute->Set_strName(objNames.strProcessAttribute);
+            ptrAttribute->Set_strValue("w");
+        }
+    }
+}
+
+// Whether the tree read from the text holds the names as they were given.
+bool ReadsBack(const std::string& strText, const NamedTree& objNames)
+{
+    KelElement objRead;
+    KelElementIndex objIndex;
+    if (KelXMLReader().LoadXMLTree(&objRead, strText, objIndex) != 1 || objRead.CountSubElements() != 1)
+        return false;
+    KelElement* ptrChild = objRead.GetSubElement(0u);
+    if (ptrChild->Get_strName() != objNames.strElement)
+        return false;
+    if (!objNames.blnNull && ptrChild->Get_strValue() != "x")
+        return false;
+    const bool blnAttribute = !objNames.strAttribute.empty() || objNames.blnEmptyAttribute;
+    if (ptrChild->CountAttributes() != (blnAttribute ? 1 : 0))
+        return false;
+    if (blnAttribute && (ptrChild->GetAttribute(0u)->Get_strName() != objNames.strAttribute ||
+                         ptrChild->GetAttribute(0u)->Get_strValue() != "v"))
+        return false;
+    const bool blnProcess = objNames.blnProcess && !objNames.blnNull;
+    if (ptrChild->CountProcesses() != (blnProcess ? 1 : 0))
+        return false;
+    if (!blnProcess)
+        return true;
+    KelProcess* ptrProcess = ptrChild->GetProcess(0u);
+    if (ptrProcess->Get_strName() != objNames.strProcess)
+        return false;
+    if (ptrProcess->CountAttributes() != (objNames.blnProcessAttribute ? 1 : 0))
+        return false;
+    return !objNames.blnProcessAttribute || (ptrProcess->GetAttribute(0u)->Get_strName() == objNames.strProcessAttribute &&
+                                             ptrProcess->GetAttribute(0u)->Get_strValue() == "w");
+}
+
+} // namespace
+
+// Names the readers cannot read back were written with result 1, so a
+// saved file silently lost or changed data when loaded again.
+TEST(WriterGrammar, NamesThatWillNotReadBackFailTheSave)
+{
+    struct Case {
+        NamedTree objNames;
+        const char* szText;
+    };
+    const Case arrCases[] = {
+        {{"a/", "", false}, "<r><a/>x</a/></r>"},
+        {{"", "", false}, "<r><>x</></r>"},
+        {{"a", "k>", false}, "<r><a k> = \"v\">x</a></r>"},
+        {{"a", "", false, true, "p"}, "<r><a>x<?p?></a></r>"},
+        {{"a b", "", false}, "<r><a b>x</a b></r>"},
+        {{"a", "k=", false}, "<r><a k= = \"v\">x</a></r>"},
+        {{"a", "", false, true, "p q", "k", true}, "<r><a>x<?p q k = \"w\" ?></a></r>"},
+    };
+    for (const auto& [objNames, szText] : arrCases) {
+        KelElement objRoot;
+        BuildNamedTree(objRoot, objNames);
+        std::string strText;
+        EXPECT_EQ(KelXMLWriter().SaveXMLTree(&objRoot, strText, false), -1) << szText;
+        // The bytes are written all the same.
+        EXPECT_EQ(strText, szText);
+        EXPECT_FALSE(ReadsBack(strText, objNames)) << szText;
+        std::ostringstream objOut;
+        EXPECT_EQ(KelXMLWriter().SaveXMLTree(&objRoot, objOut, true), -1) << szText;
+    }
+    // A '/' that ends the name is harmless when a '/' or an attribute follows;
+    // an empty attribute name reads back.
+    for (const NamedTree& objNames : {NamedTree{"a/", "", true}, NamedTree{"a/", "k", false},
+                                      NamedTree{"a", "", false, false, "", "", false, true}}) {
+        KelElement objRoot;
+        BuildNamedTree(objRoot, objNames);
+        std::string strText;
+        EXPECT_EQ(KelXMLWriter().SaveXMLTree(&objRoot, strText, false), 1) << strText;
+        EXPECT_TRUE(ReadsBack(strText, objNames)) << strText;
+    }
+    // The XDL writer writes no element attributes, so only its names count.
+    KelElement objXdl;
+    BuildNamedTree(objXdl, NamedTree{"a", "k>", false});
+    std::string strXdl;
+    EXPECT_EQ(KelXDLWriter().SaveXDLTree(&objXdl, strXdl, false), 1);
+    KelElement objXdlSlash;
+    BuildNamedTree(objXdlSlash, NamedTree{"a/", "k", false});
+    EXPECT_EQ(KelXDLWriter().SaveXDLTree(&objXdlSlash, strXdl, false), -1);
+}
+
+// Over many random names: a save with result 1 reads back as it was, and
+// one with result -1 does not.
+TEST(WriterGrammar, SaveResultTellsWhetherNamesReadBack)
+{
+    const std::string strAlphabet = "ab/ =>?!<\\\"'-\t";
+    std::mt19937 objRandom(1357);
+    auto fnName = [&](size_t uintMax) {
+        std::string strName(objRandom() % (uintMax + 1), ' ');
+        for (char& chrByte : strName)
+            chrByte = strAlphabet[objRandom() % strAlphabet.size()];
+        return strName;
+    };
+    int intReadable = 0;
+    for (int i = 0; i < 20000; ++i) {
+        NamedTree objNames;
+        objNames.strElement = fnName(3);
+        objNames.strAttribute = fnName(2);
+        objNames.blnNull = objRandom() % 4 == 0;
+        objNames.blnProcess = objRandom() % 2 == 0;
+        objNames.strProcess = fnName(3);
+        objNames.blnProcessAttribute = objRandom() % 2 == 0;
+        objNames.strProcessAttribute = fnName(2);
+        objNames.blnEmptyAttribute = objRandom() % 4 == 0;
+        if (objNames.blnNull)
+            objNames.blnProcess = false;
+        KelElement objRoot;
+        BuildNamedTree(objRoot, objNames);
+        std::string strText;
+        const int intResult = KelXMLWriter().SaveXMLTree(&objRoot, strText, false);
+        ASSERT_EQ(intResult == 1, ReadsBack(strText, objNames)) << strText;
+        intReadable += intResult == 1;
+    }
+    EXPECT_GT(intReadable, 200);
 }

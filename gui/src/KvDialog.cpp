@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <typeinfo>
 #include <vector>
 
 #include "kvcore/KvApplication.h"
@@ -84,6 +85,9 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
         KvDialog* ptrDialog = DialogOf(hwnd);
         if (!ptrDialog)
             return 0;
+        // The dialog takes it once it is built.
+        if (ptrDialog->m_objEventManager.KeepWhileHeld(hwnd, uintMessage, wParam, lParam))
+            return 0;
         BeginPaint(hwnd, &objPaint);
         EndPaint(hwnd, &objPaint);
         KvEvent objEvent;
@@ -110,10 +114,16 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
         KvDialog* ptrDialog = DialogOf(hwnd);
         if (!ptrDialog)
             return 0;
+        if (ptrDialog->m_objEventManager.KeepWhileHeld(hwnd, uintMessage, wParam, lParam))
+            return 0;
         if (dynamic_cast<KvMainWindow*>(ptrDialog)) {
-            // Closing a main window ends the program.
+            // Closing a main window ends the program; from here on the
+            // program's own thread no longer leaves Execute. A second main
+            // window closed meanwhile leaves the ending to the first.
+            const bool blnFirst = KvApplication::StartShutdown();
             ptrDialog->Close();
-            KvDialog::EndProcessFrom(ptrDialog);
+            if (blnFirst)
+                KvDialog::EndProcessFrom(ptrDialog);
         } else if (ptrDialog->Get_blnModal())
             ptrDialog->Close();
         else
@@ -127,13 +137,15 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
 
 KvDialog::KvDialog(KvCore::KvObject* ptrParent)
     : KvFrame(ptrParent), m_blnRunning(false), m_blnAccepted(false), m_ptrPainter(nullptr), m_blnOwnsThread(true),
-      m_blnReady(false), m_blnEnded(false)
+      m_blnReady(false), m_blnEnded(false), m_uintExecWaiter(0)
 {
     m_strType = "KvDialog";
     m_strText = "KvDialog";
     m_blnVisible = true;
     m_objEventManager.RegisterObject(this);
     m_ptrRootWidget = this;
+    // Closed until built: this thread builds, the dialog thread waits.
+    m_objEventManager.Hold();
 
     m_objThread.Set_ptrThreadFunc(RunDialogThread);
     m_objThread.Set_ptrParam(this);
@@ -146,14 +158,17 @@ KvDialog::KvDialog(KvCore::KvObject* ptrParent)
 
     Sleep(START_PAUSE_MS);
     // Never register a handle the thread has not made yet.
-    if (!WaitUntilReady())
+    if (!WaitUntilReady()) {
+        // No loop will run the work handed over.
+        m_objEventManager.EndWork();
         return;
+    }
     KvApplication* ptrApplication = KvApplication::GetAppInstancePtr();
     if (ptrApplication && m_winID)
         ptrApplication->RegisterHandle(m_winID, this);
 }
 
-KvDialog::KvDialog(const KvDialog& objSrc) : KvFrame(objSrc), m_blnOwnsThread(false)
+KvDialog::KvDialog(const KvDialog& objSrc) : KvFrame(objSrc), m_blnOwnsThread(false), m_uintExecWaiter(0)
 {
     CopyFrom(objSrc);
 }
@@ -232,6 +247,7 @@ void KvDialog::StartDialog()
     }
     if (!hwnd) {
         // Without a window a loop would never be woken again.
+        m_objEventManager.EndWork();
         Announce(m_blnReady);
         Announce(m_blnEnded);
         return;
@@ -275,16 +291,22 @@ int KvDialog::Exec()
     // a modal wait would never end.
     if (m_blnEnded.load() || !m_objEventManager.Get_blnRunning())
         return 0;
+    OpenBuilt();
     StoreRunning(true);
     if (!m_blnModal) {
         Show();
         return 1;
     }
     Show();
-    {
+    // A dialog thread that waits here goes on running the work others hand
+    // to it, so a dialog it waits for can ask it for something.
+    const auto fnStopped = [this] { return !m_blnRunning.load() || m_blnEnded.load(); };
+    m_uintExecWaiter.store(KvEventManager::ServingThread());
+    if (!KvEventManager::ServeUntil(fnStopped)) {
         std::unique_lock<std::mutex> objLock(m_objStateMutex);
-        m_objStateChanged.wait(objLock, [this] { return !m_blnRunning.load() || m_blnEnded.load(); });
+        m_objStateChanged.wait(objLock, fnStopped);
     }
+    m_uintExecWaiter.store(0);
     Close();
     return m_blnAccepted.load() ? 1 : 0;
 }
@@ -295,7 +317,14 @@ void KvDialog::StoreRunning(bool blnRunning)
         std::lock_guard<std::mutex> objGuard(m_objStateMutex);
         m_blnRunning.store(blnRunning);
     }
+    WakeExec();
+}
+
+void KvDialog::WakeExec()
+{
     m_objStateChanged.notify_all();
+    if (const DWORD uintWaiter = m_uintExecWaiter.load())
+        KvEventManager::WakeServing(uintWaiter);
 }
 
 void KvDialog::Announce(std::atomic<bool>& blnStep)
@@ -304,7 +333,7 @@ void KvDialog::Announce(std::atomic<bool>& blnStep)
         std::lock_guard<std::mutex> objGuard(m_objStateMutex);
         blnStep.store(true);
     }
-    m_objStateChanged.notify_all();
+    WakeExec();
 }
 
 bool KvDialog::WaitUntilReady()
@@ -370,6 +399,10 @@ void KvDialog::Set_objFrame(const KvCore::KvRectI& objFrame)
     GetWindowRect(m_winID, &objWindow);
     SetWindowPos(m_winID, HWND_TOP, objWindow.left, objWindow.top, static_cast<int>(objFrame.Width()),
                  static_cast<int>(objFrame.Height()), SWP_SHOWWINDOW);
+    // A derived class is still building when its constructor sets the
+    // frame; a plain dialog has nothing more to build.
+    if (typeid(*this) == typeid(KvDialog))
+        OpenBuilt();
     PostPaint();
 }
 
@@ -410,6 +443,7 @@ void KvDialog::Hide()
 
 void KvDialog::Show()
 {
+    OpenBuilt();
     ShowWindow(m_winID, SW_SHOW);
     UpdateWindow(m_winID);
     PostPaint();
@@ -454,6 +488,17 @@ void KvDialog::InitializeDialog()
     InitializeActions();
     InitializeMenus();
     InitializeContextMenus();
+    OpenBuilt();
+}
+
+void KvDialog::OpenBuilt()
+{
+    m_objEventManager.Release();
+}
+
+bool KvDialog::IsBuilt() const
+{
+    return !m_objEventManager.IsHeld();
 }
 
 void KvDialog::OnMaximize()

@@ -48,27 +48,6 @@ KvMainWindow::KvMainWindow(KvCore::KvObject* ptrParent)
     m_strType = "KvMainWindow";
 }
 
-KvMainWindow::KvMainWindow(const KvMainWindow& objSrc)
-    : KvDialog(objSrc), m_ptrCentralWidget(objSrc.m_ptrCentralWidget), m_ptrMainMenu(objSrc.m_ptrMainMenu),
-      m_arrToolBars(objSrc.m_arrToolBars), m_ptrStatusBar(objSrc.m_ptrStatusBar),
-      m_ptrProgressBar(objSrc.m_ptrProgressBar)
-{
-    m_strType = "KvMainWindow";
-}
-
-KvMainWindow& KvMainWindow::operator=(const KvMainWindow& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvDialog::operator=(objSrc);
-    m_ptrCentralWidget = objSrc.m_ptrCentralWidget;
-    m_ptrMainMenu = objSrc.m_ptrMainMenu;
-    m_arrToolBars = objSrc.m_arrToolBars;
-    m_ptrStatusBar = objSrc.m_ptrStatusBar;
-    m_ptrProgressBar = objSrc.m_ptrProgressBar;
-    return *this;
-}
-
 KvMainWindow::~KvMainWindow()
 {
     // The dialog's loop calls this class's paint and event handling, so it

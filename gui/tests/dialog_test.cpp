@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <time.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,10 +21,10 @@
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPen.h"
+#include "kvcore/KvWidget.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvDialog.h"
 #include "kvgui/KvLabel.h"
-#include "kvgui/KvMainWindow.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
 #include "kvtest/Watchdog.h"
@@ -447,34 +448,437 @@ TEST_F(DialogTest, MaximiseAndMinimiseOnlySetTheFlags)
     EXPECT_EQ(objDialog.OnPaint(nullptr), 0);
 }
 
-TEST(DialogDeathTest, ClosingTheMainWindowEndsTheProcessWithStatusZero)
+// Who touches a dialog's widgets: the creating thread until the dialog is
+// built, its own thread afterwards, and work handed over from other threads.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Every paint and hit test that reaches a widget: the thread and the moment.
+struct TouchLog {
+    struct Touch {
+        DWORD uintThread;
+        Clock::time_point objWhen;
+    };
+    std::mutex objMutex;
+    std::vector<Touch> arrTouches;
+    std::atomic<int> intPresses{0};
+    std::atomic<int> intDestroyed{0};
+    std::atomic<int> intDestroyedLive{0};
+
+    void Record()
+    {
+        std::lock_guard<std::mutex> objGuard(objMutex);
+        arrTouches.push_back({GetCurrentThreadId(), Clock::now()});
+    }
+    std::vector<Touch> Touches()
+    {
+        std::lock_guard<std::mutex> objGuard(objMutex);
+        return arrTouches;
+    }
+};
+
+class TouchedWidget : public KV::KvCore::KvWidget {
+public:
+    // The flag tells whether its dialog's loop still ran when it went.
+    TouchedWidget(TouchLog& objLog, const std::atomic<bool>* ptrLoopEnded = nullptr)
+        : m_objLog(objLog), m_ptrLoopEnded(ptrLoopEnded)
+    {
+    }
+    TouchedWidget(const TouchedWidget&) = delete;
+    TouchedWidget& operator=(const TouchedWidget&) = delete;
+    ~TouchedWidget() override
+    {
+        ++m_objLog.intDestroyed;
+        if (m_ptrLoopEnded && !m_ptrLoopEnded->load())
+            ++m_objLog.intDestroyedLive;
+    }
+
+    int OnPaint(KV::KvCore::KvPainter* ptrPainter) override
+    {
+        m_objLog.Record();
+        return KvWidget::OnPaint(ptrPainter);
+    }
+    KvWidget* SetFocusWidget(const KV::KvCore::KvPoint3DI& objPoint) override
+    {
+        m_objLog.Record();
+        return KvWidget::SetFocusWidget(objPoint);
+    }
+    int HandleEvent(KvEvent* ptrEvent) override
+    {
+        if (ptrEvent->m_objType == KV::KvCore::MouseLeftPress)
+            ++m_objLog.intPresses;
+        return 1;
+    }
+
+private:
+    TouchLog& m_objLog;
+    const std::atomic<bool>* m_ptrLoopEnded;
+};
+
+// Its widgets: a grid of 20-pixel cells, the first at the top left.
+KvRectI Cell(int intIndex)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto objStart = std::chrono::steady_clock::now();
-    EXPECT_EXIT(
-        {
-            // A program's entry: the main window on the stack, another
-            // dialog open beside it, the main loop on the main thread.
-            KvApplication::KvApplicationInit(0, nullptr);
-            KvApplication* ptrApplication = KvApplication::GetAppInstancePtr();
-            {
-                KV::KvGui::KvMainWindow objWindow;
-                objWindow.Show();
-                ptrApplication->Set_winID(objWindow.Get_winID());
-                ptrApplication->Set_ptrWindow(&objWindow);
-                KvDialog objOther;
-                objOther.Set_blnModal(false);
-                objOther.Exec();
-                kvp::testing::PressCloseBox(objWindow.Get_winID());
-                ptrApplication->Execute();
-                // Going on as the entry does: the window's thread ends the
-                // process meanwhile.
+    const int intX = (intIndex % 20) * 20;
+    const int intY = (intIndex / 20) * 20;
+    return KvRectI(intX, intX + 17, intY, intY + 17);
+}
+
+// Shows its window first, then builds slowly through the hooks; a callback
+// learns of the shown window before the building starts.
+class SlowlyBuiltDialog : public KvDialog {
+public:
+    SlowlyBuiltDialog(TouchLog& objLog, int intWidgets, const std::function<void(KvDialog&)>& fnShown)
+        : m_objLog(objLog), m_intWidgets(intWidgets)
+    {
+        Set_objFrame(KvRectI(0, 399, 0, 299));
+        fnShown(*this);
+        InitializeDialog();
+    }
+    ~SlowlyBuiltDialog() override
+    {
+        EndLoop();
+        DeleteAllSubWidgets();
+    }
+
+    void InitializeControls() override
+    {
+        for (int i = 0; i < m_intWidgets; ++i) {
+            auto* ptrWidget = new TouchedWidget(m_objLog);
+            ptrWidget->Set_objFrame(Cell(i));
+            AddSubWidget(ptrWidget);
+            Sleep(3);
+        }
+    }
+    // The last hook: the building ends here.
+    void InitializeContextMenus() override { m_objBuilt = Clock::now(); }
+
+    TouchLog& m_objLog;
+    int m_intWidgets;
+    Clock::time_point m_objBuilt;
+};
+
+// Built through its own functions, never through the hooks.
+class SelfBuiltDialog : public KvDialog {
+public:
+    explicit SelfBuiltDialog(TouchLog& objLog)
+    {
+        Set_objFrame(KvRectI(0, 199, 0, 99));
+        Set_objBackBrush(KV::KvCore::KvBrush(KvColor(0, 128, 0), KV::KvCore::SolidPattern));
+        auto* ptrWidget = new TouchedWidget(objLog);
+        ptrWidget->Set_objFrame(Cell(0));
+        AddSubWidget(ptrWidget);
+        PostPaint();
+    }
+    ~SelfBuiltDialog() override
+    {
+        EndLoop();
+        DeleteAllSubWidgets();
+    }
+};
+
+void PostClick(HWND hwnd, int intX, int intY)
+{
+    PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(intX, intY));
+    PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(intX, intY));
+}
+
+DWORD ThreadOf(KvDialog& objDialog)
+{
+    return GetWindowThreadProcessId(objDialog.Get_winID(), nullptr);
+}
+
+} // namespace
+
+TEST_F(DialogTest, NothingReachesTheWidgetsBeforeTheDialogIsBuilt)
+{
+    kvtest::RunWithWatchdog([] {
+        const int intClicks = 20;
+        TouchLog objLog;
+        std::thread objUser;
+        std::atomic<bool> blnUserDone{false};
+        std::vector<Clock::time_point> arrWorkRan;
+        std::mutex objWorkMutex;
+        std::vector<DWORD> arrWorkThreads;
+        Clock::time_point objUserDone;
+        // From the first shown frame on: clicks, repaint requests and work,
+        // while the creating thread still adds widgets.
+        auto fnShown = [&](KvDialog& objDialog) {
+            const HWND hwnd = objDialog.Get_winID();
+            ASSERT_TRUE(IsWindowVisible(hwnd));
+            objUser = std::thread([&, hwnd] {
+                for (int i = 0; i < intClicks; ++i) {
+                    PostClick(hwnd, 5, 5);
+                    InvalidateRect(hwnd, nullptr, FALSE);
+                    objDialog.PostPaint();
+                    objDialog.GetEventManager()->PostWork([&] {
+                        std::lock_guard<std::mutex> objGuard(objWorkMutex);
+                        arrWorkRan.push_back(Clock::now());
+                        arrWorkThreads.push_back(GetCurrentThreadId());
+                    });
+                    Sleep(10);
+                }
+                objUserDone = Clock::now();
+                blnUserDone = true;
+            });
+        };
+        SlowlyBuiltDialog objDialog(objLog, 200, fnShown);
+        objUser.join();
+        ASSERT_LT(objUserDone, objDialog.m_objBuilt) << "the clicks came after the building";
+        EXPECT_TRUE(objDialog.IsBuilt());
+
+        const HWND hwnd = objDialog.Get_winID();
+        ASSERT_TRUE(WaitFor([&] { return objLog.intPresses.load() == intClicks; }));
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        EXPECT_EQ(objLog.intPresses.load(), intClicks);
+        const std::vector<TouchLog::Touch> arrTouches = objLog.Touches();
+        ASSERT_FALSE(arrTouches.empty());
+        for (const TouchLog::Touch& objTouch : arrTouches) {
+            EXPECT_EQ(objTouch.uintThread, ThreadOf(objDialog));
+            EXPECT_GE(objTouch.objWhen, objDialog.m_objBuilt);
+        }
+        std::lock_guard<std::mutex> objGuard(objWorkMutex);
+        ASSERT_EQ(arrWorkRan.size(), static_cast<size_t>(intClicks));
+        for (size_t i = 0; i < arrWorkRan.size(); ++i) {
+            EXPECT_EQ(arrWorkThreads[i], ThreadOf(objDialog));
+            EXPECT_GE(arrWorkRan[i], objDialog.m_objBuilt);
+        }
+    });
+}
+
+TEST_F(DialogTest, DialogBuiltThroughItsOwnFunctionsOpensAtShowOrExec)
+{
+    for (bool blnExec : {false, true}) {
+        SCOPED_TRACE(blnExec);
+        kvtest::RunWithWatchdog([&] {
+            TouchLog objLog;
+            SelfBuiltDialog objDialog(objLog);
+            const HWND hwnd = objDialog.Get_winID();
+            // Framed and shown, but not built yet.
+            ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+            EXPECT_TRUE(IsWindowVisible(hwnd));
+            EXPECT_FALSE(objDialog.IsBuilt());
+            EXPECT_TRUE(objLog.Touches().empty());
+            EXPECT_NE(kvp::testing::WindowPixel(hwnd, 100, 50), RGB(0, 128, 0));
+            PostClick(hwnd, 5, 5);
+
+            if (blnExec) {
+                objDialog.Set_blnModal(false);
+                EXPECT_EQ(objDialog.Exec(), 1);
+            } else {
+                objDialog.Show();
             }
-            Sleep(5000);
-            _exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
-    // Two dialogs start (500 ms each), then 100 ms in Close and 1000 ms
-    // before the events are cleared.
-    EXPECT_GE(std::chrono::steady_clock::now() - objStart, std::chrono::milliseconds(2100));
+            EXPECT_TRUE(objDialog.IsBuilt());
+            ASSERT_TRUE(WaitFor([&] { return objLog.intPresses.load() == 1; }));
+            ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+            EXPECT_EQ(kvp::testing::WindowPixel(hwnd, 100, 50), RGB(0, 128, 0));
+            ClickAt(hwnd, 5, 5);
+            ASSERT_TRUE(WaitFor([&] { return objLog.intPresses.load() == 2; }));
+        });
+    }
+}
+
+TEST_F(DialogTest, PlainDialogOpensAtItsFirstFrame)
+{
+    KvDialog objDialog;
+    EXPECT_FALSE(objDialog.IsBuilt());
+    objDialog.Set_objFrame(KvRectI(0, 99, 0, 99));
+    EXPECT_TRUE(objDialog.IsBuilt());
+}
+
+TEST_F(DialogTest, HandedOverWorkRunsOnTheDialogThreadInOrder)
+{
+    kvtest::RunWithWatchdog([] {
+        ProbeDialog objDialog;
+        KV::KvCore::KvEventManager* ptrManager = objDialog.GetEventManager();
+        std::vector<std::pair<DWORD, std::string>> arrRan;
+        std::thread objOther([&] {
+            std::string strArgument;
+            for (int i = 0; i < 100; ++i) {
+                strArgument = "item " + std::to_string(i);
+                EXPECT_EQ(ptrManager->PostWork([&arrRan, strArgument] {
+                    arrRan.emplace_back(GetCurrentThreadId(), strArgument);
+                }), 1);
+            }
+            // The caller changes its own copy; the work keeps the one it took.
+            strArgument = "changed";
+            size_t uintSeen = 0;
+            EXPECT_EQ(ptrManager->SendWork([&] { uintSeen = arrRan.size(); }), 1);
+            EXPECT_EQ(uintSeen, 100u);
+        });
+        objOther.join();
+        ASSERT_EQ(arrRan.size(), 100u);
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(arrRan[i].first, ThreadOf(objDialog));
+            EXPECT_EQ(arrRan[i].second, "item " + std::to_string(i));
+        }
+
+        // On the dialog's own thread work runs at once; empty work is
+        // nothing; work that throws fails without taking the loop along.
+        EXPECT_EQ(ptrManager->SendWork([&] {
+            bool blnAtOnce = false;
+            ptrManager->SendWork([&] { blnAtOnce = true; });
+            EXPECT_TRUE(blnAtOnce);
+        }), 1);
+        EXPECT_EQ(ptrManager->PostWork(nullptr), 0);
+        EXPECT_EQ(ptrManager->SendWork(nullptr), 0);
+        EXPECT_EQ(ptrManager->SendWork([] { throw std::runtime_error("work failed"); }), -1);
+        int intAfter = 0;
+        EXPECT_EQ(ptrManager->SendWork([&] { intAfter = 1; }), 1);
+        EXPECT_EQ(intAfter, 1);
+    });
+}
+
+TEST_F(DialogTest, TwoDialogsAskingEachOtherBothFinish)
+{
+    kvtest::RunWithWatchdog([] {
+        ProbeDialog objFirst;
+        ProbeDialog objSecond;
+        std::atomic<int> intArrived{0};
+        std::atomic<DWORD> uintRanOnFirst{0};
+        std::atomic<DWORD> uintRanOnSecond{0};
+        std::atomic<int> intResults{0};
+        // Each dialog's thread asks the other at the same moment and waits.
+        auto fnAsk = [&](ProbeDialog& objOther, std::atomic<DWORD>& uintRanOn) {
+            return [&] {
+                ++intArrived;
+                while (intArrived.load() < 2)
+                    std::this_thread::yield();
+                intResults += objOther.GetEventManager()->SendWork([&] { uintRanOn = GetCurrentThreadId(); });
+            };
+        };
+        objFirst.GetEventManager()->PostWork(fnAsk(objSecond, uintRanOnSecond));
+        objSecond.GetEventManager()->PostWork(fnAsk(objFirst, uintRanOnFirst));
+        ASSERT_TRUE(WaitFor([&] { return intResults.load() == 2; }));
+        EXPECT_EQ(uintRanOnFirst.load(), ThreadOf(objFirst));
+        EXPECT_EQ(uintRanOnSecond.load(), ThreadOf(objSecond));
+    });
+}
+
+TEST_F(DialogTest, ModalExecOnADialogThreadServesTheWorkAskedOfIt)
+{
+    kvtest::RunWithWatchdog([] {
+        ProbeDialog objOpener;
+        ProbeDialog objModal;
+        std::atomic<int> intExec{-1};
+        std::atomic<DWORD> uintRanOn{0};
+        // A slot of the opener runs the modal dialog; the modal dialog's own
+        // thread then asks the waiting opener for something, and accepts.
+        objOpener.GetEventManager()->PostWork([&] { intExec = objModal.Exec(); });
+        ASSERT_TRUE(WaitFor([&] { return objModal.Get_blnRunning(); }));
+        objModal.GetEventManager()->PostWork([&] {
+            objOpener.GetEventManager()->SendWork([&] { uintRanOn = GetCurrentThreadId(); });
+            objModal.Accept();
+        });
+        ASSERT_TRUE(WaitFor([&] { return intExec.load() != -1; }));
+        EXPECT_EQ(intExec.load(), 1);
+        EXPECT_EQ(uintRanOn.load(), ThreadOf(objOpener));
+    });
+}
+
+TEST_F(DialogTest, WorkIsNeverLostWhenTheLoopEnds)
+{
+    kvtest::RunWithWatchdog([] {
+        TouchLog objLog;
+        // Never built: the work from another thread waits in the queue.
+        SelfBuiltDialog objDialog(objLog);
+        const HWND hwnd = objDialog.Get_winID();
+        const DWORD uintDialogThread = ThreadOf(objDialog);
+        KV::KvCore::KvEventManager* ptrManager = objDialog.GetEventManager();
+        std::mutex objMutex;
+        std::vector<DWORD> arrRan;
+        auto fnRecord = [&] {
+            std::lock_guard<std::mutex> objGuard(objMutex);
+            arrRan.push_back(GetCurrentThreadId());
+        };
+        std::thread([&] {
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(ptrManager->PostWork(fnRecord), 1);
+        }).join();
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        {
+            std::lock_guard<std::mutex> objGuard(objMutex);
+            EXPECT_TRUE(arrRan.empty());
+        }
+        // The end of the loop runs it, on the dialog's thread.
+        objDialog.StopDialog();
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(hwnd); }));
+        {
+            std::lock_guard<std::mutex> objGuard(objMutex);
+            EXPECT_EQ(arrRan, (std::vector<DWORD>(3, uintDialogThread)));
+            arrRan.clear();
+        }
+
+        // Once the loop has ended, work runs at once on its caller.
+        std::thread([&] {
+            EXPECT_EQ(ptrManager->PostWork(fnRecord), 1);
+            EXPECT_EQ(ptrManager->SendWork(fnRecord), 1);
+            std::lock_guard<std::mutex> objGuard(objMutex);
+            EXPECT_EQ(arrRan, (std::vector<DWORD>(2, GetCurrentThreadId())));
+        }).join();
+    });
+}
+
+TEST_F(DialogTest, WithoutAThreadWorkRunsOnTheCaller)
+{
+    kvtest::RunWithWatchdog([] {
+        kvp::testing::FailCreateThread(1);
+        KvDialog objDialog;
+        std::thread([&] {
+            DWORD uintRanOn = 0;
+            EXPECT_EQ(objDialog.GetEventManager()->SendWork([&] { uintRanOn = GetCurrentThreadId(); }), 1);
+            EXPECT_EQ(uintRanOn, GetCurrentThreadId());
+        }).join();
+    });
+}
+
+// Ends its loop in its own destructor, then deletes its widgets.
+class BusyDialog : public KvDialog {
+public:
+    BusyDialog(TouchLog& objLog, int intWidgets)
+    {
+        Set_objFrame(KvRectI(0, 399, 0, 299));
+        for (int i = 0; i < intWidgets; ++i) {
+            auto* ptrWidget = new TouchedWidget(objLog, &m_blnLoopEnded);
+            ptrWidget->Set_objFrame(Cell(i));
+            AddSubWidget(ptrWidget);
+        }
+        InitializeDialog();
+    }
+    ~BusyDialog() override
+    {
+        EndLoop();
+        m_blnLoopEnded = true;
+        DeleteAllSubWidgets();
+    }
+    std::atomic<bool> m_blnLoopEnded{false};
+};
+
+TEST_F(DialogTest, DialogDestroyedWhileItPaintsAndTakesClicks)
+{
+    kvtest::RunWithWatchdog([] {
+        TouchLog objLog;
+        auto* ptrDialog = new BusyDialog(objLog, 40);
+        const HWND hwnd = ptrDialog->Get_winID();
+        std::atomic<bool> blnStop{false};
+        std::vector<std::thread> arrUsers;
+        for (int t = 0; t < 2; ++t)
+            arrUsers.emplace_back([&, t] {
+                // Through the window only: the dialog object may be gone.
+                for (int i = 0; !blnStop.load(); ++i) {
+                    const KvRectI objCell = Cell((i * 7 + t) % 40);
+                    PostClick(hwnd, objCell.xMin + 3, objCell.yMin + 3);
+                    InvalidateRect(hwnd, nullptr, FALSE);
+                    Sleep(1);
+                }
+            });
+        ASSERT_TRUE(WaitFor([&] { return objLog.intPresses.load() > 20; }));
+        delete ptrDialog;
+        blnStop = true;
+        for (std::thread& objUser : arrUsers)
+            objUser.join();
+        EXPECT_EQ(objLog.intDestroyed.load(), 40);
+        EXPECT_EQ(objLog.intDestroyedLive.load(), 0);
+        EXPECT_FALSE(IsWindow(hwnd));
+    });
 }

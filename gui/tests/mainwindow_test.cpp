@@ -3,19 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RecordingPainter.h"
+#include "kvcore/KvApplication.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvMainWindow.h"
 #include "kvgui/KvMenu.h"
 #include "kvgui/KvProgressBar.h"
 #include "kvgui/KvStatusBar.h"
 #include "kvgui/KvToolBar.h"
+#include "kvgui/KvDialog.h"
 #include "kvplatform/testing.h"
+#include "kvplatform/win32.h"
 
+using KV::KvCore::KvApplication;
 using KV::KvCore::KvRectI;
 using KV::KvCore::KvWidget;
 using KV::KvGui::KvMainWindow;
@@ -221,4 +233,151 @@ TEST(MainWindowLife, DestructorDestroysNoSlotObject)
     EXPECT_EQ(intDestroyed, 0);
     delete ptrStatus;
     delete ptrBar;
+}
+
+// Closing the main window in a running program: the close sequence ends the
+// process, and nothing the program runs after Execute (code, the window's
+// destructor, exit with its static destructors) runs beside it. Each shape
+// runs in a child process whose standard output goes to a file, so it is
+// buffered and reaches the file only when the ending flushes it.
+namespace {
+
+class NoisyWindow : public KvMainWindow {
+public:
+    NoisyWindow()
+    {
+        Set_objFrame(KvRectI(0, 299, 0, 199));
+        InitializeDialog();
+    }
+    ~NoisyWindow() override
+    {
+        std::printf("window destructor\n");
+        EndLoop();
+    }
+};
+
+struct NoisyStatic {
+    ~NoisyStatic() { std::printf("static destructor\n"); }
+};
+
+long long MonotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The file both processes name: the parent by its own id, the child by its
+// parent's.
+std::string CloseOutputPath(const char* szShape, pid_t intParent)
+{
+    return ::testing::TempDir() + "kv_close_" + szShape + "_" + std::to_string(intParent) + ".out";
+}
+
+void RedirectOutput(const char* szShape)
+{
+    if (!std::freopen(CloseOutputPath(szShape, getppid()).c_str(), "w", stdout))
+        _exit(4);
+    std::printf("started\n");
+}
+
+// The user's close box, once the main thread waits in its loop.
+void PressCloseBoxLater(HWND hwnd)
+{
+    std::thread([hwnd] {
+        KV::KvCore::KvEventManager* ptrManager = KvApplication::GetAppInstancePtr()->GetEventManagerPtr();
+        for (int i = 0; i < 1000 && !ptrManager->Get_blnRunning(); ++i)
+            Sleep(10);
+        Sleep(300);
+        std::printf("close box at %lld\n", MonotonicNs());
+        kvp::testing::PressCloseBox(hwnd);
+    }).detach();
+}
+
+void ShowAsMainWindow(KvMainWindow& objWindow)
+{
+    KvApplication* ptrApplication = KvApplication::GetAppInstancePtr();
+    objWindow.Show();
+    ptrApplication->Set_winID(objWindow.Get_winID());
+    ptrApplication->Set_ptrWindow(&objWindow);
+}
+
+// A program's usual entry: the window on the stack, Quit after it has gone;
+// another dialog is open beside it.
+[[noreturn]] void RunStartUpShape()
+{
+    RedirectOutput("startup");
+    KvApplication::KvApplicationInit(0, nullptr);
+    {
+        NoisyWindow objWindow;
+        ShowAsMainWindow(objWindow);
+        KV::KvGui::KvDialog objOther;
+        objOther.Set_blnModal(false);
+        objOther.Exec();
+        PressCloseBoxLater(objWindow.Get_winID());
+        KvApplication::GetAppInstancePtr()->Execute();
+        std::printf("after Execute\n");
+    }
+    KvApplication::Quit();
+}
+
+// A main that returns after Execute: exit and the static destructors follow.
+[[noreturn]] void RunReturningShape()
+{
+    RedirectOutput("return");
+    static NoisyStatic s_objStatic;
+    KvApplication::KvApplicationInit(0, nullptr);
+    auto* ptrWindow = new NoisyWindow;
+    ShowAsMainWindow(*ptrWindow);
+    PressCloseBoxLater(ptrWindow->Get_winID());
+    KvApplication::GetAppInstancePtr()->Execute();
+    std::printf("after Execute\n");
+    std::exit(0);
+}
+
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream objFile(strPath);
+    std::stringstream objText;
+    objText << objFile.rdbuf();
+    return objText.str();
+}
+
+} // namespace
+
+// Runs one shape in a child process and reads back what it wrote.
+void ExpectCloseEndsTheProcess(const char* szShape, void (*fnRun)())
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer pauses a second at every end of a process; the
+    // child's end is timed without it.
+    const char* szOptions = std::getenv("TSAN_OPTIONS");
+    setenv("TSAN_OPTIONS", ((szOptions ? std::string(szOptions) + " " : "") + "atexit_sleep_ms=0").c_str(), 1);
+#endif
+    const std::string strPath = CloseOutputPath(szShape, getpid());
+    std::remove(strPath.c_str());
+    EXPECT_EXIT(fnRun(), ::testing::ExitedWithCode(0), "");
+    const long long lngEnd = MonotonicNs();
+
+    const std::string strOut = ReadAll(strPath);
+    std::remove(strPath.c_str());
+    EXPECT_EQ(strOut.rfind("started\n", 0), 0u) << strOut;
+    EXPECT_EQ(strOut.find("after Execute"), std::string::npos) << strOut;
+    EXPECT_EQ(strOut.find("destructor"), std::string::npos) << strOut;
+    const std::string::size_type uintAt = strOut.find("close box at ");
+    ASSERT_NE(uintAt, std::string::npos) << strOut;
+    const long long lngClose = std::stoll(strOut.substr(uintAt + 13));
+    // 100 ms in the window's Close, 1000 ms before the events are cleared.
+    EXPECT_GE(lngEnd - lngClose, 1000000000LL);
+    EXPECT_LE(lngEnd - lngClose, 2000000000LL);
+}
+
+TEST(MainWindowCloseDeathTest, StartUpShapeEndsInTheCloseSequence)
+{
+    ExpectCloseEndsTheProcess("startup", RunStartUpShape);
+}
+
+TEST(MainWindowCloseDeathTest, MainReturningAfterExecuteEndsInTheCloseSequence)
+{
+    ExpectCloseEndsTheProcess("return", RunReturningShape);
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "kvplatform/win32.h"
 #include "kvtest/TempDir.h"
+#include "kvtest/Watchdog.h"
 
 namespace {
 
@@ -60,6 +64,68 @@ TEST_F(Files, PatternsMatchTheLastComponent) {
       {"", {"<fail>", "2"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Search(Win(c.pattern)), c.expected) << c.pattern;
+}
+
+// The plain recursive match, for comparison on short texts.
+bool ReferenceMatch(const char* pattern, const char* name) {
+  if (!*pattern) return !*name;
+  if (*pattern == '*') return ReferenceMatch(pattern + 1, name) || (*name && ReferenceMatch(pattern, name + 1));
+  if (!*name) return false;
+  if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) != std::tolower(static_cast<unsigned char>(*name)))
+    return false;
+  return ReferenceMatch(pattern + 1, name + 1);
+}
+
+TEST_F(Files, WildcardsMatchAsTheRecursiveRuleDoes) {
+  std::mt19937 random(8642);
+  auto text = [&](const std::string& alphabet, size_t longest) {
+    std::string out(random() % (longest + 1), ' ');
+    for (char& c : out) c = alphabet[random() % alphabet.size()];
+    return out;
+  };
+  ASSERT_TRUE(CreateDirectoryA(Win("names").c_str(), nullptr));
+  std::vector<std::string> names{".", ".."};
+  for (int i = 0; i < 60; ++i) {
+    std::string name = "x" + text("aAb.", 7);
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    Write("names/" + name, "");
+    names.push_back(name);
+  }
+  for (int round = 0; round < 400; ++round) {
+    const std::string pattern = text("aAb.*?x", 8);
+    if (pattern.empty() || pattern == "*.*") continue;
+    Names expected;
+    for (const std::string& name : names)
+      if (ReferenceMatch(pattern.c_str(), name.c_str())) expected.push_back(name);
+    Names found = Search(Win("names\\" + pattern));
+    if (found.front() == "<fail>") found.clear();
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    // A pattern without wildcards finds one spelling of the name.
+    if (pattern.find_first_of("*?") == std::string::npos) {
+      EXPECT_LE(found.size(), 1u) << pattern;
+      EXPECT_EQ(found.empty(), expected.empty()) << pattern;
+    } else {
+      EXPECT_EQ(found, expected) << pattern;
+    }
+  }
+}
+
+// The match recursed once per pattern character (300 000 '*' overflowed the
+// stack) and backtracked exponentially (*a*a*a*a*b against 200 letters: 19 s).
+TEST_F(Files, WildcardMatchTakesLinearSpaceAndPolynomialTime) {
+  ASSERT_TRUE(CreateDirectoryA(Win("empty").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(Win("long").c_str(), nullptr));
+  Write("long/" + std::string(200, 'a'), "");
+  kvtest::RunWithWatchdog(
+      [&] {
+        EXPECT_EQ(Search(Win("empty\\" + std::string(300000, '*'))), (Names{".", ".."}));
+        EXPECT_EQ(Search(Win("long\\*a*a*a*a*b")), (Names{"<fail>", "2"}));
+        EXPECT_EQ(Search(Win("long\\*a*a*a*a*a*a*a*a*a*a*A")), (Names{std::string(200, 'a')}));
+        EXPECT_EQ(Search(Win("long\\" + std::string(150, '?') + "*" + std::string(49, '?') + "?")),
+                  (Names{std::string(200, 'a')}));
+      },
+      std::chrono::seconds(15));
 }
 
 TEST_F(Files, FolderAndFileListsAsTheFrameworkBuildsThem) {

@@ -185,6 +185,29 @@ TEST(GdiBmp, LoadsRegisteredResourcesOfANamedModule) {
   DeleteObject(named);
 }
 
+// "#99999999999999999999" ended the program (an uncaught out_of_range) and
+// "#4294967297" silently named the id 1.
+TEST(GdiBmp, NumberNamesBeyond16BitsNameNoResource) {
+  const std::vector<uint8_t>& palette = TestPalette();
+  ASSERT_EQ(kvp::RegisterBitmapResource("numbers.dll", 1, palette.data(), palette.size()), 1);
+  ASSERT_EQ(kvp::RegisterBitmapResource("numbers.dll", 65535, palette.data(), palette.size()), 1);
+  HMODULE module = GetModuleHandleA("numbers.dll");
+  ASSERT_NE(module, nullptr);
+  for (const char* name : {"#99999999999999999999", "#4294967297", "#65536", "#4294967296", "#000000000000065537"}) {
+    SetLastError(0);
+    EXPECT_EQ(LoadImageA(module, name, IMAGE_BITMAP, 0, 0, 0), nullptr) << name;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND)) << name;
+    EXPECT_EQ(kvp::RegisterBitmapResource("numbers.dll", name, palette.data(), palette.size()), -1) << name;
+  }
+  // Numbers within 16 bits still name the integer resources.
+  for (const char* name : {"#1", "#0001", "#65535"}) {
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(module, name, IMAGE_BITMAP, 0, 0, 0));
+    EXPECT_NE(bitmap, nullptr) << name;
+    DeleteObject(bitmap);
+  }
+  EXPECT_EQ(kvp::RegisterBitmapResource("numbers.dll", "#65535", palette.data(), palette.size()), 0) << "taken";
+}
+
 // One field at a time made hostile in an otherwise valid 8-bit file.
 TEST(GdiBmp, RefusesHostileHeaders) {
   const std::vector<uint8_t> good =

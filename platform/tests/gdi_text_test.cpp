@@ -1,6 +1,8 @@
 // Fonts and text: "Arial" served by Liberation Sans with Arial's metrics,
 // extents as sums of hinted advances, DrawTextA measuring.
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "gdi_test_support.h"
@@ -176,6 +178,68 @@ TEST(GdiText, DrawTextDrawsLinesAndTextOutKeepsThePosition) {
   EXPECT_GT(rightmost, 90);
   EXPECT_LT(rightmost, 100);
   SelectObject(canvas.dc, old);
+  DeleteObject(font);
+}
+
+// Rectangles near the ends of the int range overflowed the measuring,
+// centring and pen arithmetic (undefined behaviour; in practice text
+// drawn far away or nowhere).
+TEST(GdiText, RectanglesNearTheIntLimitsLayOutWithoutOverflow) {
+  HFONT font = Arial(20);
+  Canvas drawn(120, 60), expected(120, 60);
+  HGDIOBJ oldDrawn = SelectObject(drawn.dc, font), oldExpected = SelectObject(expected.dc, font);
+  SetBkMode(drawn.dc, TRANSPARENT);
+  SetBkMode(expected.dc, TRANSPARENT);
+  SIZE extent{};
+  ASSERT_TRUE(GetTextExtentPoint32A(drawn.dc, "WIDE", 4, &extent));
+
+  // Measuring from near the top clamps the grown edges.
+  RECT measured{INT_MAX - 5, INT_MAX - 5, INT_MAX - 5, INT_MAX - 5};
+  EXPECT_EQ(DrawTextA(drawn.dc, "WIDE\nWIDE", -1, &measured, DT_CALCRECT | DT_NOPREFIX), 40);
+  EXPECT_EQ(measured.right, INT_MAX);
+  EXPECT_EQ(measured.bottom, INT_MAX);
+
+  // Centred across the whole range: the text straddles 0 as the 64-bit
+  // arithmetic places it.
+  const struct {
+    RECT rect;
+    UINT format;
+    int64_t x, y;
+  } rows[] = {
+      {{INT_MIN, 0, INT_MAX, 20}, DT_CENTER | DT_SINGLELINE,
+       int64_t{INT_MIN} + (int64_t{INT_MAX} - INT_MIN - extent.cx) / 2, 0},
+      {{0, INT_MIN, 120, INT_MAX}, DT_VCENTER | DT_SINGLELINE, 0, int64_t{INT_MIN} + (int64_t{INT_MAX} - INT_MIN - 20) / 2},
+      {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+       int64_t{INT_MIN} + (int64_t{INT_MAX} - INT_MIN - extent.cx) / 2, int64_t{INT_MIN} + (int64_t{INT_MAX} - INT_MIN - 20) / 2},
+  };
+  for (const auto& row : rows) {
+    drawn.Fill(kWhite);
+    expected.Fill(kWhite);
+    RECT r = row.rect;
+    DrawTextA(drawn.dc, "WIDE", 4, &r, row.format | DT_NOPREFIX);
+    ASSERT_TRUE(TextOutA(expected.dc, static_cast<int>(row.x), static_cast<int>(row.y), "WIDE", 4));
+    EXPECT_GT(expected.Count(kBlack), 0) << row.x << "," << row.y;
+    EXPECT_EQ(drawn.Bits(), expected.Bits()) << row.x << "," << row.y << "\n" << drawn.Picture();
+  }
+  // Aligned to an edge near the bottom of the range: far outside, nothing drawn.
+  drawn.Fill(kWhite);
+  RECT low{INT_MIN, INT_MIN, INT_MIN + 3, INT_MIN + 3};
+  DrawTextA(drawn.dc, "WIDE", 4, &low, DT_RIGHT | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
+  RECT high{INT_MAX - 3, INT_MAX - 3, INT_MAX, INT_MAX};
+  DrawTextA(drawn.dc, "WIDE", 4, &high, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
+  EXPECT_EQ(drawn.Count(kWhite), 120 * 60);
+
+  // Advances that sum past the range: the first glyph stands where it should.
+  drawn.Fill(kWhite);
+  expected.Fill(kWhite);
+  const INT dx[] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+  ASSERT_TRUE(ExtTextOutA(drawn.dc, 2, 2, 0, nullptr, "WIDE", 4, dx));
+  ASSERT_TRUE(TextOutA(expected.dc, 2, 2, "W", 1));
+  EXPECT_GT(expected.Count(kBlack), 0);
+  EXPECT_EQ(drawn.Bits(), expected.Bits()) << drawn.Picture();
+
+  SelectObject(drawn.dc, oldDrawn);
+  SelectObject(expected.dc, oldExpected);
   DeleteObject(font);
 }
 

@@ -27,17 +27,25 @@ public:
     // arguments are not stored.
     static void KvApplicationInit(int intArgC, char* chrArgV);
     // Stops the main loop, pauses 2000 ms, clears the queued events and ends
-    // the process with status 0. Does not return.
+    // the process with status 0. Does not return; once the shutdown has
+    // started, it leaves the ending to the shutdown and only waits.
     [[noreturn]] static void Quit();
+    // A main window's close sequence calls it first: from then on Execute and
+    // Quit never return to the program (their thread waits until the sequence
+    // ends the process), so no code after Execute, no destructor and no exit
+    // runs beside the sequence. False when a shutdown had started already.
+    static bool StartShutdown();
+    static bool IsShuttingDown();
     // Ends the process with the status once the standard streams are
     // flushed, without running static destructors: other threads may still
     // use the singleton, the registries and their event managers.
     [[noreturn]] static void EndProcess(int intStatus);
 
-    KvApplication(const KvApplication& objSrc);
-    KvApplication& operator=(const KvApplication& objSrc);
+    KvApplication(const KvApplication& objSrc) = default;
+    KvApplication& operator=(const KvApplication& objSrc) = default;
 
-    // Runs the main event loop; 1 when it has ended.
+    // Runs the main event loop; 1 when it has ended. Once the shutdown has
+    // started it does not return (see StartShutdown).
     int Execute();
     void ClearEvents();
     bool HasPendingEvents();

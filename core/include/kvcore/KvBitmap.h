@@ -35,7 +35,8 @@ public:
     // Releases the kept file and both bitmaps.
     void Reset();
     // Fits the loaded bitmap to the rectangle; when one axis would grow and
-    // the other shrink the bitmap is drawn unscaled.
+    // the other shrink the bitmap is drawn unscaled. A rectangle of more than
+    // 2^26 pixels (the largest bitmap) is refused and changes nothing.
     void ScaleBitmap(KvRectI objRect);
     // Blits the scaled bitmap, else the loaded one, at the rectangle.
     void DrawBitmap(HDC& ptrDC);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "kelbase/Kel1DList.h"
@@ -28,6 +32,15 @@ class KvWidget;
 // pass, oldest first; queueing one wakes the loop with a private message.
 // A loop whose window belongs to another thread (the application's main
 // loop) waits on its own thread's queue instead, and is woken there.
+//
+// Holding: while held (Hold), the loop neither paints nor hit-tests: it
+// keeps back the input it takes, the posted events, the handed-over work and
+// the repaints asked, and serves them in that order once released (Release).
+//
+// Handed-over work (PostWork, SendWork) runs on the loop's thread, in the
+// order asked. It runs at once instead on the loop's own thread, on the
+// holding thread while held, and once the loop has ended (serialised
+// there); what is still queued when the loop ends runs before it returns.
 class KvEventManager : public KEL::KelHasSlots {
 public:
     typedef int (*KvMainProc)();
@@ -36,9 +49,13 @@ public:
     // which hands them to DefWindowProcA.
     static constexpr UINT WM_KV_POSTEDEVENTS = WM_APP + 0x3E01;
     static constexpr UINT WM_KV_REPAINT = WM_APP + 0x3E02;
+    static constexpr UINT WM_KV_WORK = WM_APP + 0x3E03;
+    // Wakes a loop's thread that waits for work it handed to another loop.
+    static constexpr UINT WM_KV_WORKDONE = WM_APP + 0x3E04;
     static constexpr int MAX_EVENTS_PER_PASS = 10;
 
     KvEventManager();
+    // The loop's thread, the holding and the queued work are not copied.
     KvEventManager(const KvEventManager& objSrc);
     KvEventManager& operator=(const KvEventManager& objSrc);
     virtual ~KvEventManager();
@@ -70,6 +87,36 @@ public:
     // Clears the running flag and wakes the loop so that it notices.
     void StopMainEventLoop();
 
+    // Holds the loop; the calling thread is the holding thread.
+    void Hold();
+    // Ends the holding; the loop then serves what it kept back.
+    void Release();
+    bool IsHeld() const { return m_blnHeld.load(); }
+    // For a window procedure on the loop's thread: while held, keeps the
+    // message back and returns true; the release dispatches it again.
+    bool KeepWhileHeld(HWND winID, UINT uintMessage, WPARAM wParam, LPARAM lParam);
+
+    // Hands the work to the loop's thread and returns: 1 queued or run, 0
+    // for empty work.
+    int PostWork(std::function<void()> fnWork);
+    // Hands the work over and waits until it has run: 1 done, 0 for empty
+    // work, -1 when it failed with an exception or the manager went first.
+    int SendWork(std::function<void()> fnWork);
+    // For a loop that will not run: what is queued runs now, later work at
+    // once on its caller. The end of the loop does the same.
+    void EndWork();
+
+    // The calling thread's id when it runs an event loop, else 0.
+    static DWORD ServingThread();
+    // On a thread that runs an event loop: waits until fnDone is true,
+    // meanwhile running the work handed to its own loop and the messages
+    // sent to its windows, so that two loops waiting for each other both go
+    // on. Whoever makes fnDone true wakes the thread with WakeServing. False
+    // when the thread runs no loop or its quit message came (nothing
+    // waited).
+    static bool ServeUntil(const std::function<bool()>& fnDone);
+    static void WakeServing(DWORD uintThread);
+
     bool Get_blnRunning() const { return m_blnRunning.load(); }
     bool IsRunning() const { return m_blnRunning.load(); }
     void Set_blnRunning(bool blnRunning) { m_blnRunning.store(blnRunning); }
@@ -86,6 +133,12 @@ public:
 
 private:
     typedef KEL::KelListMap<KvObject*, KEL::KEL_BASE_PTR, KvObject*, KEL::KEL_BASE_PTR> KvObjectMap;
+    struct Work;
+    struct KeptMessage {
+        MSG objMsg;
+        // Taken by the loop (an input event); else kept by a window procedure.
+        bool blnInput;
+    };
 
     void CopyFrom(const KvEventManager& objSrc);
     std::vector<KvObject*> SnapshotObjects();
@@ -100,6 +153,11 @@ private:
     void PaintOnWindowThread();
     void ChangeFocus(KvWidget* ptrWidget);
     void Forget(KvWidget* ptrWidget);
+    bool RunsWorkAtOnce() const;
+    int HandOver(const std::shared_ptr<Work>& ptrWork, bool blnWait);
+    void RunPostedWork();
+    void ServeKeptBack();
+    void HandleMessage(const MSG& objMsg);
 
     KvMainProc m_ptrMainProc;
     std::atomic<bool> m_blnRunning;
@@ -113,6 +171,20 @@ private:
     std::atomic<bool> m_blnWakePending;
     std::atomic<bool> m_blnRepaintPending;
     std::atomic<bool> m_blnPainting;
+
+    std::atomic<bool> m_blnHeld;
+    std::atomic<DWORD> m_uintHolder;
+    std::atomic<bool> m_blnPaintKept;
+    // Touched on the loop's thread only.
+    std::vector<KeptMessage> m_arrKept;
+    bool m_blnKeptSome;
+
+    std::mutex m_objWorkMutex;
+    std::deque<std::shared_ptr<Work>> m_arrWork;
+    bool m_blnWorkEnded;
+    // Serialises the work run at once after the end of the loop.
+    std::recursive_mutex m_objEndedWorkMutex;
+    std::atomic<bool> m_blnWorkPending;
 };
 
 } // namespace KvCore

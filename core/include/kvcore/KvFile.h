@@ -37,7 +37,8 @@ public:
     int64_t Pos();
     bool Seek(int64_t intPos);
     bool Reset();
-    // The file's length through a stream of its own: the same open or not.
+    // The file's length through a stream of its own: the same open or not;
+    // -1 for a directory or a path that cannot be read.
     int64_t Size() const;
 
     // Lengths 0 to 2048; the buffer ends at the first zero byte read.
@@ -52,6 +53,8 @@ public:
     KvByteArray Peek(int64_t intLength);
     int64_t Peek(char* ptrData, int64_t intLength);
 
+    // 1 when every byte reached the file (after the flush), else 0 (a full
+    // disk, a closed file); nothing to write is 1.
     int Write(const KvByteArray& objData);
     int Write(const char* szData);
     int Write(const char* ptrData, int64_t intLength);

@@ -25,7 +25,8 @@ public:
     virtual int LoadXDLTree(KelElement* ptrRoot, std::ifstream& objIn);
     virtual int LoadXDLTree(KelElement* ptrRoot, std::istream& objIn);
     // Reading starts at the index's open-tag start: pass a fresh index. The
-    // root is not cleared first.
+    // root is not cleared first. A text that ends before the root element's
+    // close tag gives -1, with what it held read.
     virtual int LoadXDLTree(KelElement* ptrRoot, const std::string& strText, KelElementIndex& objIndex);
 
     int LoadXDLElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);

@@ -23,7 +23,8 @@ public:
     // The stream forms build the whole text first and send it in one piece.
     virtual int SaveXDLTree(KelElement* ptrRoot, std::ofstream& objOut, bool blnPretty);
     virtual int SaveXDLTree(KelElement* ptrRoot, std::ostream& objOut, bool blnPretty);
-    // Appends to strText.
+    // Appends to strText. -1 when a name in the tree would not read back
+    // as written (the text is written all the same).
     virtual int SaveXDLTree(KelElement* ptrRoot, std::string& strText, bool blnPretty);
 
     int SaveXDLElement(KelElement* ptrElement, std::string& strText, bool blnPretty);

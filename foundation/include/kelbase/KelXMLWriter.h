@@ -23,7 +23,8 @@ public:
     // The stream forms build the whole text first and send it in one piece.
     virtual int SaveXMLTree(KelElement* ptrRoot, std::ofstream& objOut, bool blnPretty);
     virtual int SaveXMLTree(KelElement* ptrRoot, std::ostream& objOut, bool blnPretty);
-    // Appends to strText.
+    // Appends to strText. -1 when a name in the tree would not read back
+    // as written (the text is written all the same).
     virtual int SaveXMLTree(KelElement* ptrRoot, std::string& strText, bool blnPretty);
 
     int SaveXMLElement(KelElement* ptrElement, std::string& strText, bool blnPretty);

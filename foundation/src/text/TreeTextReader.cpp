@@ -15,6 +15,11 @@ bool IsWhiteSpace(char chrByte)
     return static_cast<unsigned char>(chrByte) <= 32;
 }
 
+bool IsQuote(char chrByte)
+{
+    return chrByte == '"' || chrByte == '\'';
+}
+
 // The characters that end a name or begin a tag's punctuation: ? \ / ! < >
 // and the zero byte (which the set's terminator used to match).
 bool IsMarkupChar(char chrByte)
@@ -54,35 +59,57 @@ long NextChar(const std::string& strText, long lngFrom, char chrFind)
     return lngFrom < 0 ? -1 : TreeTextReader::FindNextChar(strText, static_cast<unsigned int>(lngFrom), chrFind);
 }
 
+bool IsNameChar(char chrByte)
+{
+    return !IsWhiteSpace(chrByte) && !IsMarkupChar(chrByte);
+}
+
+} // namespace
+
+inline bool TreeTextReader::WhiteSpaceTest::operator()(char chrByte) const
+{
+    return IsWhiteSpace(chrByte);
+}
+
+inline bool TreeTextReader::QuoteTest::operator()(char chrByte) const
+{
+    return IsQuote(chrByte);
+}
+
+inline bool TreeTextReader::NameCharTest::operator()(char chrByte) const
+{
+    return IsNameChar(chrByte);
+}
+
 // Collects every name = "value" pair of a tag first and adds them only when
 // the whole scan succeeded. The '=' and the quotes are searched in all the
 // remaining text, not only inside the tag.
 template <class N>
-int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd)
+int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd)
 {
     const long lngLength = Length(strText);
     std::vector<std::pair<std::string, std::string>> arrPairs;
     long p = lngStart;
     while (p < lngTagEnd) {
-        const long n = TreeTextReader::FindNextNWSLChar(strText, static_cast<unsigned int>(p + 1));
+        const long n = m_objNameChars.Find(strText, p + 1);
         // No name character before the tag's end: nothing more to collect.
         if (n < 0 || n >= lngTagEnd)
             break;
-        const long lngEq = NextChar(strText, n, '=');
+        const long lngEq = m_objEquals.Find(strText, n);
         if (lngEq < 0)
             return -1;
-        const long lngWs = TreeTextReader::FindNextWSChar(strText, static_cast<unsigned int>(n));
+        const long lngWs = m_objWhiteSpace.Find(strText, n);
         if (lngWs < 0)
             return -1;
         std::string strName = lngEq < lngWs ? strText.substr(static_cast<size_t>(n), static_cast<size_t>(lngEq - n))
                                              : strText.substr(static_cast<size_t>(n), static_cast<size_t>(lngWs - n + 1));
         TreeTextReader::CleanNameString(strName);
-        const long lngQuote1 = TreeTextReader::FindNextQuote(strText, static_cast<unsigned int>(lngEq));
+        const long lngQuote1 = m_objQuotes.Find(strText, lngEq);
         if (lngQuote1 < 0)
             return -1;
         if (lngQuote1 == lngLength - 1)
             return 0;
-        const long lngQuote2 = TreeTextReader::FindNextQuote(strText, static_cast<unsigned int>(lngQuote1 + 1));
+        const long lngQuote2 = m_objQuotes.Find(strText, lngQuote1 + 1);
         if (lngQuote2 < 0)
             return -1;
         arrPairs.emplace_back(std::move(strName), strText.substr(static_cast<size_t>(lngQuote1 + 1),
@@ -97,8 +124,6 @@ int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, 
     }
     return 1;
 }
-
-} // namespace
 
 long TreeTextReader::FindNextChar(const std::string& strText, unsigned int uintFrom, char chrFind)
 {
@@ -116,8 +141,7 @@ long TreeTextReader::FindNextWSChar(const std::string& strText, unsigned int uin
 long TreeTextReader::FindNextNWSLChar(const std::string& strText, unsigned int uintFrom)
 {
     for (size_t p = uintFrom; p < strText.size(); ++p) {
-        const char chrByte = strText[p];
-        if (!IsWhiteSpace(chrByte) && !IsMarkupChar(chrByte))
+        if (IsNameChar(strText[p]))
             return static_cast<long>(p);
     }
     return -1;
@@ -127,7 +151,7 @@ long TreeTextReader::FindNextNWSLChar(const std::string& strText, unsigned int u
 long TreeTextReader::FindNextQuote(const std::string& strText, unsigned int uintFrom)
 {
     for (size_t p = uintFrom; p < strText.size(); ++p) {
-        if (strText[p] == '"' || strText[p] == '\'')
+        if (IsQuote(strText[p]))
             return static_cast<long>(p);
     }
     return -1;
@@ -173,6 +197,14 @@ long TreeTextReader::ResumeAfter(int intResult, const KelElementIndex& objNodeIn
 
 int TreeTextReader::LoadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
+    bool blnUnclosed = false;
+    return ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+}
+
+int TreeTextReader::ReadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex,
+                                bool& blnUnclosed)
+{
+    blnUnclosed = false;
     if (!ptrElement || strText.empty())
         return 0;
     int intResult = 1;
@@ -192,7 +224,7 @@ int TreeTextReader::LoadElement(KelElement* ptrElement, const std::string& strTe
     }
     if (LoadValue(ptrElement, strText, objIndex) < 0)
         intResult = -1;
-    if (LoadSubNodes(ptrElement, strText, objIndex) < 0)
+    if (ScanSubNodes(ptrElement, strText, objIndex, blnUnclosed) < 0)
         intResult = -1;
     return intResult;
 }
@@ -224,7 +256,7 @@ int TreeTextReader::LoadOpenTag(KelElement* ptrElement, const std::string& strTe
         }
     }
     objIndex.m_lngOpenTagStart = static_cast<int32_t>(p);
-    const long lngEnd = NextChar(strText, p + 1, '>');
+    const long lngEnd = m_objTagEnds.Find(strText, p + 1);
     if (lngEnd <= 0)
         return -1;
     objIndex.m_lngOpenTagEnd = static_cast<int32_t>(lngEnd);
@@ -257,6 +289,14 @@ int TreeTextReader::LoadValue(KelElement* ptrElement, const std::string& strText
 
 int TreeTextReader::LoadSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
+    bool blnUnclosed = false;
+    return ScanSubNodes(ptrElement, strText, objIndex, blnUnclosed);
+}
+
+int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex,
+                                 bool& blnUnclosed)
+{
+    blnUnclosed = true;
     long lngPos = objIndex.m_lngOpenTagEnd;
     for (;;) {
         if (lngPos < 0 || lngPos >= Length(strText))
@@ -268,7 +308,8 @@ int TreeTextReader::LoadSubNodes(KelElement* ptrElement, const std::string& strT
         // The first close tag ends the element, whatever its name.
         if (blnClosing) {
             objIndex.m_lngCloseTagStart = static_cast<int32_t>(t);
-            objIndex.m_lngCloseTagEnd = static_cast<int32_t>(NextChar(strText, t, '>'));
+            objIndex.m_lngCloseTagEnd = static_cast<int32_t>(m_objTagEnds.Find(strText, t));
+            blnUnclosed = objIndex.m_lngCloseTagEnd < 0;
             return 1;
         }
         KelElementIndex objNodeIndex;
@@ -311,7 +352,7 @@ int TreeTextReader::LoadComment(KelElement* ptrElement, const std::string& strTe
         return 0;
     if (s + 3 < Length(strText) && strText.compare(static_cast<size_t>(s), 4, "<!--") != 0)
         return 0;
-    const long g = NextChar(strText, s + 1, '>');
+    const long g = m_objTagEnds.Find(strText, s + 1);
     if (g <= s || g <= 2)
         return -1;
     // A comment ends at its first '>'.
@@ -335,7 +376,7 @@ int TreeTextReader::LoadProcess(KelElement* ptrElement, const std::string& strTe
         return 0;
     if (s + 1 < Length(strText) && strText.compare(static_cast<size_t>(s), 2, "<?") != 0)
         return 0;
-    const long g = NextChar(strText, s + 1, '>');
+    const long g = m_objTagEnds.Find(strText, s + 1);
     if (g <= s || g <= 1 || strText[static_cast<size_t>(g - 1)] != '?')
         return -1;
     objIndex.m_lngOpenTagEnd = static_cast<int32_t>(g);
@@ -356,7 +397,7 @@ int TreeTextReader::LoadProcessOpenTag(KelElement*, const std::string& strText, 
     const long s = objIndex.m_lngOpenTagStart;
     if (s < 0 || s + 1 >= Length(strText) || strText.compare(static_cast<size_t>(s), 2, "<?") != 0)
         return 0;
-    const long g = NextChar(strText, s + 1, '>');
+    const long g = m_objTagEnds.Find(strText, s + 1);
     if (g <= s + 1 || strText[static_cast<size_t>(g - 1)] != '?')
         return -1;
     long lngNameEnd = FindWhiteSpaceBefore(strText, s + 2, g);
@@ -408,7 +449,11 @@ int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText,
         return -1;
     const int intDepth = m_intDepth;
     try {
-        return LoadElement(ptrElement, strText, objIndex);
+        // A text that ends inside its root element (a cut file) keeps what
+        // was read, but the caller must learn that it is not all there.
+        bool blnUnclosed = false;
+        const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+        return blnUnclosed ? -1 : intResult;
     } catch (...) {
         m_intDepth = intDepth;
         m_ptrProcess = nullptr;

@@ -6,12 +6,15 @@
 #include "kelbase/KelElement.h"
 #include "kelbase/KelElementIndex.h"
 #include "kelbase/KelProcess.h"
+#include "text/SearchMemo.h"
 
 namespace KEL {
 
 // The scanner shared by the XML and XDL readers; they differ only in
 // whether element attributes are read. It works on the reader's own state
-// (the instruction being filled and the nesting depth).
+// (the instruction being filled and the nesting depth). A scanner reads one
+// text: its searches for '>', '=', quotes, white space and name characters
+// remember what they found, so the text is scanned once for each.
 class TreeTextReader {
 public:
     // Deeper elements fail, so malformed text cannot exhaust the stack.
@@ -40,8 +43,9 @@ public:
     }
 
     // LoadElement as a reader's entry point: 0 without an element or text;
-    // -1 for text too long for 32-bit positions or a failed allocation,
-    // after which the depth is as before and no instruction is being filled.
+    // -1 for text too long for 32-bit positions, a failed allocation (after
+    // which the depth is as before and no instruction is being filled) or a
+    // root element whose close tag the scan did not reach.
     int LoadTree(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     int LoadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     int LoadOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnSelfClosing);
@@ -67,11 +71,33 @@ public:
 
 private:
     // Where a scan goes on after a comment or instruction at lngStart.
+    // LoadElement and LoadSubNodes telling whether an element was opened
+    // and its close tag not found.
+    int ReadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnUnclosed);
+    int ScanSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnUnclosed);
     static long ResumeAfter(int intResult, const KelElementIndex& objNodeIndex, long lngStart);
+    template <class N>
+    int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
 
     KelProcess*& m_ptrProcess;
     int& m_intDepth;
     bool m_blnElementAttributes;
+    // The byte tests of the remembered searches.
+    struct WhiteSpaceTest {
+        bool operator()(char chrByte) const;
+    };
+    struct QuoteTest {
+        bool operator()(char chrByte) const;
+    };
+    struct NameCharTest {
+        bool operator()(char chrByte) const;
+    };
+
+    SearchMemo<SearchByte> m_objTagEnds{SearchByte{'>'}};
+    SearchMemo<SearchByte> m_objEquals{SearchByte{'='}};
+    SearchMemo<SearchTest<WhiteSpaceTest>> m_objWhiteSpace{SearchTest<WhiteSpaceTest>{}};
+    SearchMemo<SearchTest<QuoteTest>> m_objQuotes{SearchTest<QuoteTest>{}};
+    SearchMemo<SearchTest<NameCharTest>> m_objNameChars{SearchTest<NameCharTest>{}};
 };
 
 } // namespace KEL

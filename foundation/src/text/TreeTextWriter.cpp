@@ -6,6 +6,73 @@ namespace {
 
 constexpr unsigned int s_uintMaxIndentSpaces = 10;
 
+// Bytes that end a name where the readers look for one.
+bool EndsName(char chrByte)
+{
+    return static_cast<unsigned char>(chrByte) <= 32 || chrByte == '>';
+}
+
+// Bytes a reader skips, or takes as other markup, where a name starts.
+bool CannotStartName(char chrByte)
+{
+    switch (chrByte) {
+    case '?':
+    case '\\':
+    case '/':
+    case '!':
+    case '<':
+    case '>':
+        return true;
+    default:
+        return static_cast<unsigned char>(chrByte) <= 32;
+    }
+}
+
+bool HasNameEnd(const std::string& strName)
+{
+    for (char chrByte : strName) {
+        if (EndsName(chrByte))
+            return true;
+    }
+    return false;
+}
+
+// blnEndsTag: the name is followed by the tag's '>', where a '/' would make
+// the element self-closing. An empty name reads back only when the space
+// of an attribute follows it.
+bool ReadsBackAsElementName(const std::string& strName, bool blnEndsTag, bool blnAttributes)
+{
+    if (strName.empty())
+        return blnAttributes;
+    if (CannotStartName(strName.front()) || HasNameEnd(strName))
+        return false;
+    return !(blnEndsTag && strName.back() == '/');
+}
+
+// The reader takes an attribute name through the first white space byte
+// and then drops spaces and '=': a last byte of white space other than a
+// space survives, any other white space or '=' cuts the name. An empty name
+// reads back (the reader's name then starts at the '=').
+bool ReadsBackAsAttributeName(const std::string& strName)
+{
+    if (strName.empty())
+        return true;
+    if (CannotStartName(strName.front()) || strName.back() == ' ')
+        return false;
+    for (size_t p = 0; p < strName.size(); ++p) {
+        const char chrByte = strName[p];
+        if (chrByte == '>' || chrByte == '=' || (static_cast<unsigned char>(chrByte) <= 32 && p + 1 < strName.size()))
+            return false;
+    }
+    return true;
+}
+
+// Without attributes an instruction needs two bytes between "<?" and "?>".
+bool ReadsBackAsInstructionName(const std::string& strName, bool blnHasAttributes)
+{
+    return !HasNameEnd(strName) && (blnHasAttributes || strName.size() >= 2);
+}
+
 } // namespace
 
 unsigned int TreeTextWriter::IndentWidth(unsigned int uintSpaces)
@@ -63,13 +130,15 @@ void TreeTextWriter::WriteLineStart(const KelNode* ptrNode, std::string& strText
     WriteIndent(strText, IndentLevel(ptrNode));
 }
 
-void TreeTextWriter::WriteAttribute(const KelAttribute* ptrAttribute, std::string& strText)
+int TreeTextWriter::WriteAttribute(const KelAttribute* ptrAttribute, std::string& strText)
 {
+    const std::string strName = ptrAttribute->Get_strName();
     strText += ' ';
-    strText += ptrAttribute->Get_strName();
+    strText += strName;
     strText += " = \"";
     strText += ptrAttribute->Get_strValue();
     strText += '"';
+    return ReadsBackAsAttributeName(strName) ? 1 : -1;
 }
 
 int TreeTextWriter::WriteOpenTag(KelElement* ptrElement, std::string& strText, bool blnPretty) const
@@ -79,16 +148,24 @@ int TreeTextWriter::WriteOpenTag(KelElement* ptrElement, std::string& strText, b
             strText += '\n';
         WriteIndent(strText, IndentLevel(ptrElement));
     }
+    int intResult = 1;
+    const std::string strName = ptrElement->Get_strName();
     strText += '<';
-    strText += ptrElement->Get_strName();
-    if (m_blnElementAttributes) {
-        for (unsigned int i = 0; i < static_cast<unsigned int>(ptrElement->CountAttributes()); ++i)
-            WriteAttribute(ptrElement->GetAttribute(i), strText);
+    strText += strName;
+    const unsigned int uintAttributes =
+        m_blnElementAttributes ? static_cast<unsigned int>(ptrElement->CountAttributes()) : 0u;
+    for (unsigned int i = 0; i < uintAttributes; ++i) {
+        if (WriteAttribute(ptrElement->GetAttribute(i), strText) < 0)
+            intResult = -1;
     }
     if (ptrElement->IsNullNode())
         strText += '/';
     strText += '>';
-    return 1;
+    // The bytes stay as they are; the result tells that they will not read
+    // back as this element.
+    if (!ReadsBackAsElementName(strName, uintAttributes == 0 && !ptrElement->IsNullNode(), uintAttributes > 0))
+        intResult = -1;
+    return intResult;
 }
 
 int TreeTextWriter::WriteValue(KelElement* ptrElement, std::string& strText, bool blnPretty) const
@@ -106,11 +183,14 @@ int TreeTextWriter::WriteProcess(KelProcess* ptrProcess, std::string& strText, b
 {
     if (blnPretty)
         WriteLineStart(ptrProcess, strText);
+    const std::string strName = ptrProcess->Get_strName();
+    int intResult = ReadsBackAsInstructionName(strName, ptrProcess->HasAttributes()) ? 1 : -1;
     strText += "<?";
-    strText += ptrProcess->Get_strName();
+    strText += strName;
     if (ptrProcess->HasAttributes()) {
         for (unsigned int i = 0; i < static_cast<unsigned int>(ptrProcess->CountAttributes()); ++i) {
-            WriteAttribute(ptrProcess->GetAttribute(i), strText);
+            if (WriteAttribute(ptrProcess->GetAttribute(i), strText) < 0)
+                intResult = -1;
             strText += ' ';
         }
         const std::string strValue = ptrProcess->Get_strValue();
@@ -121,7 +201,7 @@ int TreeTextWriter::WriteProcess(KelProcess* ptrProcess, std::string& strText, b
         }
     }
     strText += "?>";
-    return 1;
+    return intResult;
 }
 
 int TreeTextWriter::WriteComment(KelComment* ptrComment, std::string& strText, bool blnPretty) const

@@ -58,7 +58,8 @@ private:
     static unsigned int IndentLevel(const KelNode* ptrNode);
     // A newline and the indentation of the node's level.
     void WriteLineStart(const KelNode* ptrNode, std::string& strText) const;
-    static void WriteAttribute(const KelAttribute* ptrAttribute, std::string& strText);
+    // -1 when the name will not read back.
+    static int WriteAttribute(const KelAttribute* ptrAttribute, std::string& strText);
 
     unsigned int m_uintIndentWidth;
     bool m_blnElementAttributes;

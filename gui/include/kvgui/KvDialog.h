@@ -24,16 +24,47 @@ namespace KvGui {
 // A dialog is modal while its modal flag is set (the default): Exec then
 // blocks its caller until the dialog is accepted, rejected or closed.
 //
-// The destructor stops the loop and waits for the thread. The loop calls
-// the dialog's virtual operations, so a derived class that overrides them
-// calls EndLoop in its own destructor, before its members go.
+// Who touches the widgets. The creating thread builds a dialog, its own
+// thread runs it; they never touch the widgets at the same time:
+//
+// - Closed until built. The window neither paints nor hit-tests until the
+//   dialog is built. A derived class is built at the end of
+//   InitializeDialog, which its constructor calls last; a class that builds
+//   through functions of its own instead is built at its first Show or Exec.
+//   The showing inside Set_objFrame, which derived constructors call first,
+//   does not count. A plain KvDialog has nothing to build: its first
+//   Set_objFrame opens it. Input, size and close messages, posted events and
+//   repaints that arrive meanwhile are kept and handled, in their order, once
+//   it is built; none is lost. IsBuilt tells which side of the line it is.
+//
+// - Handing work over. Another thread that would change a built dialog's
+//   widgets hands the work to the dialog's thread through its event manager:
+//   GetEventManager()->PostWork(fn) queues it and returns; SendWork(fn)
+//   waits until it has run (use it only where the caller needs a result, and
+//   have it write that result through a reference). Capture arguments by
+//   value. The work runs in the order asked; what other threads ask before
+//   the dialog is built waits until it is. It runs at once when asked on the
+//   dialog's own thread, and on the creating thread while it still builds.
+//   Results: 1 done (queued, for PostWork), 0 empty work, -1 the work threw
+//   (SendWork). A dialog thread that waits (SendWork, a modal Exec) goes on
+//   running the work others hand to it, so two dialogs asking each other do
+//   not deadlock.
+//
+// - After the loop. When the loop ends, the work still queued runs on the
+//   dialog's thread before it leaves; work asked later, or of a dialog whose
+//   thread never ran, runs at once on the caller's thread, one at a time.
+//   Nothing handed over is lost. The loop calls the dialog's virtual
+//   operations, so a derived class whose loop uses its members calls EndLoop
+//   first in its own destructor, before it deletes its widgets. The
+//   destructor stops the loop and waits for the thread.
 class KvDialog : public KvFrame {
 public:
     // Starts the thread and returns once the window, the painter and the
     // event manager are in place (at least 500 ms).
     explicit KvDialog(KvCore::KvObject* ptrParent = nullptr);
     // Copies the members; the copy starts no thread, creates no window and
-    // its destruction leaves the source's thread and window alone.
+    // its destruction leaves the source's thread and window alone (the
+    // thread's ownership and the state shared with it are not copied).
     KvDialog(const KvDialog& objSrc);
     KvDialog& operator=(const KvDialog& objSrc);
     ~KvDialog() override;
@@ -67,8 +98,10 @@ public:
     virtual int Exec();
     virtual int OnResizeWindow(KvCore::KvEvent* ptrEvent);
 
-    // The five hooks in order; derived constructors call it at their end.
+    // The five hooks in order, then the dialog is built; derived
+    // constructors call it at their end.
     void InitializeDialog();
+    bool IsBuilt() const;
     // The body of the dialog thread; returns when the loop has ended.
     void StartDialog();
     // Clears the running flag and stops (and wakes) the event loop.
@@ -107,8 +140,11 @@ private:
     // the other dialog threads and ends the process with status 0.
     [[noreturn]] static void EndProcessFrom(KvDialog* ptrMainWindow);
     void CopyFrom(const KvDialog& objSrc);
+    // The dialog is built: its loop paints, hit-tests and serves what it kept.
+    void OpenBuilt();
     // Stores the running flag and wakes a waiting Exec.
     void StoreRunning(bool blnRunning);
+    void WakeExec();
     // Marks a step of the thread's life and wakes whoever waits for it.
     void Announce(std::atomic<bool>& blnStep);
     bool WaitUntilReady();
@@ -122,6 +158,8 @@ private:
     std::atomic<bool> m_blnEnded;
     std::mutex m_objStateMutex;
     std::condition_variable m_objStateChanged;
+    // A dialog thread waiting in a modal Exec, woken by message; else 0.
+    std::atomic<DWORD> m_uintExecWaiter;
 };
 
 } // namespace KvGui

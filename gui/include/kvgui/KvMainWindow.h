@@ -26,8 +26,8 @@ class KvMainWindow : public KvDialog {
 public:
     explicit KvMainWindow(KvCore::KvObject* ptrParent = nullptr);
     // The copy refers to the same slot objects and tool bars.
-    KvMainWindow(const KvMainWindow& objSrc);
-    KvMainWindow& operator=(const KvMainWindow& objSrc);
+    KvMainWindow(const KvMainWindow& objSrc) = default;
+    KvMainWindow& operator=(const KvMainWindow& objSrc) = default;
     // Ends the window's loop first: it paints through this class.
     ~KvMainWindow() override;
 

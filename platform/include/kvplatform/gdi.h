@@ -385,8 +385,10 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
               UINT usage);
 // IMAGE_BITMAP only. With LR_LOADFROMFILE, name is a .bmp path (backslashes
 // are accepted); otherwise a resource of module (null: the program), by
-// integer id (MAKEINTRESOURCEA) or by name. Width and height must be 0 (the
-// image's own size). The result is a 32-bit device-dependent bitmap.
+// integer id (MAKEINTRESOURCEA) or by name ("#123" is the id 123; a "#"
+// number beyond 16 bits names nothing: ERROR_RESOURCE_NAME_NOT_FOUND). Width
+// and height must be 0 (the image's own size). The result is a 32-bit
+// device-dependent bitmap.
 HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags);
 
 // ---- pixel formats (the OpenGL context itself is made by wgl*) ----

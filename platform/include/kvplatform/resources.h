@@ -18,7 +18,8 @@ namespace kvp {
 // registered, 0 when the module already has a bitmap with that id (the first
 // stays), -1 for a null module name or data.
 int RegisterBitmapResource(const char* module, WORD id, const void* data, size_t size);
-// The same for a resource with a string name (matched without regard to case).
+// The same for a resource with a string name (matched without regard to
+// case); "#123" is the id 123, and -1 for a "#" number beyond 16 bits.
 int RegisterBitmapResource(const char* module, const char* name, const void* data, size_t size);
 
 }  // namespace kvp

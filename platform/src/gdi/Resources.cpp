@@ -42,13 +42,19 @@ Registry& Resources() {
 
 std::string IdKey(unsigned id) { return "#" + std::to_string(id); }
 
-std::string NameKey(const char* name) {
-  std::string key(name);
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-  // "#123" names the integer resource 123, as in Win32.
-  if (key.size() > 1 && key[0] == '#' && std::all_of(key.begin() + 1, key.end(), ::isdigit))
-    return IdKey(static_cast<unsigned>(std::stoul(key.substr(1))));
-  return key;
+// False for a name that cannot name a resource: "#123" names the integer
+// resource 123, as in Win32, and a number beyond 16 bits names none.
+bool NameKey(const char* name, std::string* key) {
+  *key = name;
+  std::transform(key->begin(), key->end(), key->begin(), [](unsigned char c) { return std::toupper(c); });
+  if (key->size() < 2 || (*key)[0] != '#' || !std::all_of(key->begin() + 1, key->end(), ::isdigit)) return true;
+  unsigned id = 0;
+  for (size_t i = 1; i < key->size(); ++i) {
+    id = id * 10 + static_cast<unsigned>((*key)[i] - '0');
+    if (id > 0xFFFF) return false;
+  }
+  *key = IdKey(id);
+  return true;
 }
 
 int Register(const char* module, const std::string& key, const void* data, size_t size) {
@@ -90,8 +96,13 @@ HBITMAP LoadFile(LPCSTR name) {
 
 HBITMAP LoadResource(HINSTANCE module, LPCSTR name) {
   if (!module) module = kvp::RegisterModule("");
-  const std::string key = IS_INTRESOURCE(name) ? IdKey(static_cast<unsigned>(reinterpret_cast<uintptr_t>(name)))
-                                               : NameKey(name);
+  std::string key;
+  if (IS_INTRESOURCE(name)) {
+    key = IdKey(static_cast<unsigned>(reinterpret_cast<uintptr_t>(name)));
+  } else if (!NameKey(name, &key)) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
   Blob blob{nullptr, 0};
   {
     Registry& registry = Resources();
@@ -115,8 +126,9 @@ int RegisterBitmapResource(const char* module, WORD id, const void* data, size_t
 }
 
 int RegisterBitmapResource(const char* module, const char* name, const void* data, size_t size) {
-  if (!name) return -1;
-  return Register(module, NameKey(name), data, size);
+  std::string key;
+  if (!name || !NameKey(name, &key)) return -1;
+  return Register(module, key, data, size);
 }
 
 }  // namespace kvp

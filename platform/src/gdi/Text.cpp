@@ -1,7 +1,9 @@
 // Fonts, text metrics, measuring and text output.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "gdi/DeviceContext.h"
@@ -30,8 +32,14 @@ HFONT NewFont(int height, int weight, DWORD italic, DWORD pitchAndFamily, std::s
   return static_cast<HFONT>(AddObject(std::move(object)));
 }
 
-int NarrowExtent(const Font& font, const char* text, size_t length) {
-  int width = 0;
+// Text layout adds in 64 bits; what becomes a coordinate or a result is
+// clamped to the 32-bit range, so no rectangle or text length overflows.
+int ClampToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int64_t NarrowExtent(const Font& font, const char* text, size_t length) {
+  int64_t width = 0;
   for (size_t i = 0; i < length; ++i) width += font.Narrow(static_cast<unsigned char>(text[i])).advance;
   return width;
 }
@@ -43,13 +51,14 @@ void DrawRun(DeviceContext& dc, const Font& font, int x, int y, const char* text
              const RECT* clip, const RECT* opaqueRect) {
   const TEXTMETRICA& tm = font.Metrics();
   std::vector<cairo_glyph_t> glyphs(length);
-  int pen = x;
+  // Saturated at every step: any run of advances stays in range.
+  int64_t pen = x;
   for (size_t i = 0; i < length; ++i) {
     const Font::Glyph& glyph = font.Narrow(static_cast<unsigned char>(text[i]));
-    glyphs[i] = {glyph.index, static_cast<double>(pen), static_cast<double>(y + tm.tmAscent)};
-    pen += dx ? dx[i] : glyph.advance;
+    glyphs[i] = {glyph.index, static_cast<double>(pen), static_cast<double>(int64_t{y} + tm.tmAscent)};
+    pen = ClampToInt(pen + (dx ? dx[i] : glyph.advance));
   }
-  RECT bounds{x, y, pen, y + tm.tmHeight};
+  RECT bounds{x, y, static_cast<LONG>(pen), ClampToInt(int64_t{y} + tm.tmHeight)};
   if (opaqueRect)
     bounds = {std::min(bounds.left, opaqueRect->left), std::min(bounds.top, opaqueRect->top),
               std::max(bounds.right, opaqueRect->right), std::max(bounds.bottom, opaqueRect->bottom)};
@@ -61,23 +70,35 @@ void DrawRun(DeviceContext& dc, const Font& font, int x, int y, const char* text
   DrawOnTarget(dc, bounds, [&](Surface& s) {
     CairoContext cairo(s);
     cairo_t* cr = cairo.get();
+    // Cairo's fixed-point coordinates hold about +-2^23, device ones up to
+    // 2^29: rectangles are cut to the surface and a margin, which fills and
+    // clips the same pixels, and glyphs far off it are left out.
+    auto rectangle = [&](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+      auto cut = [](int64_t v, int size) { return static_cast<double>(std::clamp<int64_t>(v, -1, int64_t{size} + 1)); };
+      const double l = cut(left, s.width), t = cut(top, s.height);
+      cairo_rectangle(cr, l, t, cut(right, s.width) - l, cut(bottom, s.height) - t);
+    };
+    const double reach = 4.0 * tm.tmHeight + 64;
+    std::vector<cairo_glyph_t> near;
+    for (const cairo_glyph_t& glyph : glyphs)
+      if (glyph.x > -reach && glyph.x < s.width + reach && glyph.y > -reach && glyph.y < s.height + reach)
+        near.push_back(glyph);
     if (clip) {
-      cairo_rectangle(cr, clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top);
+      rectangle(clip->left, clip->top, clip->right, clip->bottom);
       cairo_clip(cr);
     }
     s.SetSource(cr, dc.bkColor);
     if (opaqueRect) {
-      cairo_rectangle(cr, opaqueRect->left, opaqueRect->top, opaqueRect->right - opaqueRect->left,
-                      opaqueRect->bottom - opaqueRect->top);
+      rectangle(opaqueRect->left, opaqueRect->top, opaqueRect->right, opaqueRect->bottom);
       cairo_fill(cr);
     }
     if (dc.bkMode == OPAQUE && pen > x) {
-      cairo_rectangle(cr, x, y, pen - x, tm.tmHeight);
+      rectangle(x, y, pen, int64_t{y} + tm.tmHeight);
       cairo_fill(cr);
     }
     cairo_set_scaled_font(cr, font.Scaled());
     s.SetSource(cr, dc.textColor);
-    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    cairo_show_glyphs(cr, near.data(), static_cast<int>(near.size()));
   });
 }
 
@@ -155,7 +176,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size) {
   std::lock_guard<std::mutex> guard(dc->mutex);
   std::shared_ptr<Font> font = FontOf(*dc);
   if (!font) return FALSE;
-  *size = {NarrowExtent(*font, text, length), font->Metrics().tmHeight};
+  *size = {ClampToInt(NarrowExtent(*font, text, length)), font->Metrics().tmHeight};
   return TRUE;
 }
 
@@ -165,9 +186,9 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
   std::lock_guard<std::mutex> guard(dc->mutex);
   std::shared_ptr<Font> font = FontOf(*dc);
   if (!font) return FALSE;
-  int width = 0;
+  int64_t width = 0;
   for (int i = 0; i < length; ++i) width += font->Of(static_cast<uint32_t>(text[i])).advance;
-  *size = {width, font->Metrics().tmHeight};
+  *size = {ClampToInt(width), font->Metrics().tmHeight};
   return TRUE;
 }
 
@@ -224,29 +245,30 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
     return 0;
   }
   const std::vector<std::string> lines = SplitLines(text, count, format);
-  const int lineHeight = font->Metrics().tmHeight;
-  const int height = lineHeight * static_cast<int>(lines.size());
+  const int64_t lineHeight = font->Metrics().tmHeight;
+  const int64_t height = lineHeight * static_cast<int64_t>(lines.size());
+  const int64_t left = rect->left, top = rect->top, right = rect->right, bottom = rect->bottom;
   if (format & DT_CALCRECT) {
-    int width = 0;
+    int64_t width = 0;
     for (const std::string& line : lines) width = std::max(width, NarrowExtent(*font, line.data(), line.size()));
-    rect->right = rect->left + width;
-    rect->bottom = rect->top + height;
-    return height;
+    rect->right = ClampToInt(left + width);
+    rect->bottom = ClampToInt(top + height);
+    return ClampToInt(height);
   }
-  int y = rect->top;
+  int64_t y = top;
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - height) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - height;
+    if (format & DT_VCENTER) y = top + (bottom - top - height) / 2;
+    else if (format & DT_BOTTOM) y = bottom - height;
   }
   const RECT clip = DeviceRect(*dc, *rect);
   for (const std::string& line : lines) {
-    const int width = NarrowExtent(*font, line.data(), line.size());
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - width;
-    const POINT p = ToDevice(*dc, x, y);
+    const int64_t width = NarrowExtent(*font, line.data(), line.size());
+    int64_t x = left;
+    if (format & DT_CENTER) x = left + (right - left - width) / 2;
+    else if (format & DT_RIGHT) x = right - width;
+    const POINT p = ToDevice(*dc, ClampToInt(x), ClampToInt(y));
     DrawRun(*dc, *font, p.x, p.y, line.data(), line.size(), nullptr, (format & DT_NOCLIP) ? nullptr : &clip, nullptr);
     y += lineHeight;
   }
-  return height;
+  return ClampToInt(height);
 }

@@ -38,20 +38,34 @@ bool Fail(DWORD code) {
 
 bool FailErrno() { return Fail(kvp::Win32ErrorFromErrno(errno)); }
 
+bool SameCharacter(char pattern, char name) {
+  return pattern == '?' || std::tolower(static_cast<unsigned char>(pattern)) == std::tolower(static_cast<unsigned char>(name));
+}
+
 // DOS wildcard match without regard to case: "*" any run, "?" one character.
+// On a mismatch only the last '*' seen takes one character more: whatever an
+// earlier '*' could take, the last one can take too. So the time is at most
+// pattern length times name length and the stack stays flat (a recursion
+// per pattern character overflowed it and backtracked exponentially).
 bool Matches(const char* pattern, const char* name) {
-  if (!*pattern) return !*name;
-  if (*pattern == '*') {
-    for (const char* rest = name;; ++rest) {
-      if (Matches(pattern + 1, rest)) return true;
-      if (!*rest) return false;
+  const char* star = nullptr;
+  const char* starName = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      star = pattern++;
+      starName = name;
+    } else if (*pattern && SameCharacter(*pattern, *name)) {
+      ++pattern;
+      ++name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++starName;
+    } else {
+      return false;
     }
   }
-  if (!*name) return false;
-  if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
-                             std::tolower(static_cast<unsigned char>(*name)))
-    return false;
-  return Matches(pattern + 1, name + 1);
+  while (*pattern == '*') ++pattern;
+  return !*pattern;
 }
 
 bool HasWildcards(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "kelbase/KelObjectType.h"
+
+namespace KV {
+namespace KvOpenGL {
+
+// Where an item's reference point lies in its box.
+enum KvOriginType : int {
+    CENTROID = 0,
+    BOTTOMCENTROID = 1,
+    TOPCENTROID = 2
+};
+
+} // namespace KvOpenGL
+} // namespace KV
+
+namespace KEL {
+
+// Texts are the names; unlisted values and texts give CENTROID.
+template <>
+void enumToString<KV::KvOpenGL::KvOriginType>(KV::KvOpenGL::KvOriginType objValue, std::string& strOut);
+template <>
+void stringToEnum<KV::KvOpenGL::KvOriginType>(const std::string& strIn, KV::KvOpenGL::KvOriginType& objOut);
+
+} // namespace KEL
