@@ -3,7 +3,6 @@
 // sheet calls the engine uses, and queue texts in a readable form.
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,33 +51,6 @@ inline std::string FixedText(double dblValue)
     std::string strText(static_cast<size_t>(intLength), '\0');
     std::snprintf(strText.data(), strText.size() + 1, "%f", dblValue);
     return strText;
-}
-
-} // namespace kvcalctest
-
-#include <chrono>
-#include <functional>
-#include <future>
-#include <thread>
-
-namespace kvcalctest {
-
-// Runs the work on a thread of its own and answers whether it ended within
-// the time. Work that hangs cannot be stopped, so the test program then ends
-// at once with a failure instead of waiting for it.
-inline bool FinishesWithin(std::chrono::seconds objLimit, std::function<void()> fnWork)
-{
-    auto ptrDone = std::make_shared<std::promise<void>>();
-    std::future<void> objDone = ptrDone->get_future();
-    std::thread([ptrDone, fnWork] {
-        fnWork();
-        ptrDone->set_value();
-    }).detach();
-    if (objDone.wait_for(objLimit) == std::future_status::ready)
-        return true;
-    std::fprintf(stderr, "the work did not end within %lld s\n", static_cast<long long>(objLimit.count()));
-    std::fflush(stderr);
-    std::_Exit(1);
 }
 
 } // namespace kvcalctest

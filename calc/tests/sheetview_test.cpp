@@ -13,9 +13,10 @@
 #include "kvcalc/KvSheetColumn.h"
 #include "kvcalc/KvSheetRow.h"
 #include "kvcalc/KvSheetView.h"
+#include "kvtest/Watchdog.h"
 
 using namespace KV::KvCalc;
-using kvcalctest::FinishesWithin;
+using kvtest::RunWithWatchdog;
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(SheetView, BrokenFormulaFeedsNothing)
 TEST_F(SheetView, CyclesEndAndLongChainsSettle)
 {
     SetFormula(1, 1, "=R1C1+1");
-    EXPECT_TRUE(FinishesWithin(std::chrono::seconds(20), [] { s_ptrSheet->EvaluateSheet(); }));
+    RunWithWatchdog([] { s_ptrSheet->EvaluateSheet(); });
     // One formula cell: at most two passes.
     EXPECT_EQ(s_ptrSheet->GetText(1, 1), " 2.000");
 
@@ -245,7 +246,7 @@ TEST_F(SheetView, CyclesEndAndLongChainsSettle)
     for (long lngCol = 1; lngCol <= 38; ++lngCol)
         SetFormula(1, lngCol, "=R1C" + std::to_string(lngCol + 1) + "+1");
     SetFormula(1, 39, "=1");
-    EXPECT_TRUE(FinishesWithin(std::chrono::seconds(20), [] { s_ptrSheet->EvaluateSheet(); }));
+    RunWithWatchdog([] { s_ptrSheet->EvaluateSheet(); });
     EXPECT_EQ(s_ptrSheet->GetText(1, 1), "39.000");
     EXPECT_EQ(s_ptrSheet->GetText(1, 38), " 2.000");
 }
@@ -270,15 +271,14 @@ TEST_F(SheetView, ResizeRefusesMoreThanTheCellBound)
     } arrRefused[] = {{100000, 100000}, {257, 256}, {256, 257}, {2147483647, 2147483647}, {65537, 1}};
     for (const auto& objCase : arrRefused) {
         int intResult = -1;
-        EXPECT_TRUE(FinishesWithin(std::chrono::seconds(10), [&] {
-            intResult = s_ptrSheet->Resize(objCase.lngRows, objCase.lngCols);
-        }));
+        RunWithWatchdog([&] { intResult = s_ptrSheet->Resize(objCase.lngRows, objCase.lngCols); },
+                        std::chrono::seconds(10));
         EXPECT_EQ(intResult, 0) << objCase.lngRows << " x " << objCase.lngCols;
         EXPECT_EQ(s_ptrSheet->CountCells(), 25);
         EXPECT_EQ(s_ptrSheet->GetCellPtr(1, 1)->m_strFormula, "kept");
     }
     int intResult = -1;
-    EXPECT_TRUE(FinishesWithin(std::chrono::seconds(60), [&] { intResult = s_ptrSheet->Resize(256, 256); }));
+    RunWithWatchdog([&] { intResult = s_ptrSheet->Resize(256, 256); }, std::chrono::seconds(60));
     EXPECT_EQ(intResult, 1);
     EXPECT_EQ(s_ptrSheet->CountCells(), KvSheetView::MAX_CELLS);
     EXPECT_EQ(s_ptrSheet->GetText(255, 0), "255");
