@@ -1,5 +1,7 @@
 #include "kvcalc/KvCalcCell.h"
 
+#include "KvFormatFixed.h"
+#include "kelbase/KelElementVal.h"
 #include "kvcalc/KvSheetColumn.h"
 #include "kvcalc/KvSheetRow.h"
 #include "kvcalc/KvSheetView.h"
@@ -44,12 +46,68 @@ KvCalcCell::~KvCalcCell() = default;
 
 void KvCalcCell::StartModify() { m_blnModifying = true; }
 
-void KvCalcCell::EndModify() { m_blnModifying = false; }
+void KvCalcCell::EndModify()
+{
+    if (m_strFormula.empty() || m_strFormula[0] != '=')
+        m_strFormula = m_strText;
+    if (auto* ptrSheet = dynamic_cast<KvSheetView*>(m_ptrParent))
+        ptrSheet->EvaluateSheet();
+    m_blnModifying = false;
+    m_sigEditingFinished.Emit();
+}
 
 void KvCalcCell::Set_strFormula(const std::string& strFormula)
 {
+    m_sigEditingStarted.Emit();
+    StartModify();
     m_strFormula = strFormula;
     SetModified(true);
+    EndModify();
+    m_sigEditingFinished.Emit();
+}
+
+int KvCalcCell::Evaluate(int intPass)
+{
+    if (m_strFormula.empty())
+        return 0;
+    if (intPass == m_intPassID)
+        return -2;
+    m_intPassID = intPass;
+    if (m_strFormula[0] != '=') {
+        m_strText = m_strFormula;
+        return 1;
+    }
+    m_objEvaluator.Set_strExpression(m_strFormula);
+    m_objEvaluator.Evaluate();
+    m_strText = FormatFixed(m_objEvaluator.Get_dblCurrValue(), 3, 6);
+    return 1;
+}
+
+double KvCalcCell::Get_dblValue() const { return ReadLeadingDouble(m_strText); }
+
+int KvCalcCell::Save(KEL::KelElement* ptrElement, std::string /*strName*/, bool /*blnRecursive*/)
+{
+    if (m_strFormula.empty() && m_strText.empty() && m_objBackBrush.Get_objColor().IsWhite())
+        return 0;
+    if (!ptrElement)
+        return 0;
+    KEL::SetElementVal(ptrElement, "m_lngRow", m_lngRow, false);
+    KEL::SetElementVal(ptrElement, "m_lngColumn", m_lngColumn, false);
+    KEL::SetElementVal(ptrElement, "m_strFormula", m_strFormula, false);
+    KEL::SetElementVal(ptrElement, "m_strText", m_strText, false);
+    KEL::SetElementVal(ptrElement, "m_objBackBrush", m_objBackBrush, true);
+    return 1;
+}
+
+int KvCalcCell::Load(KEL::KelElement* ptrElement, std::string /*strName*/)
+{
+    // The reader decodes the texts' entities itself, once.
+    KEL::GetElementVal(ptrElement, "m_lngRow", m_lngRow);
+    KEL::GetElementVal(ptrElement, "m_lngColumn", m_lngColumn);
+    KEL::GetElementVal(ptrElement, "m_strFormula", m_strFormula);
+    KEL::GetElementVal(ptrElement, "m_strText", m_strText);
+    KEL::GetElementVal(ptrElement, "m_objBackBrush", m_objBackBrush);
+    return 0;
 }
 
 KvSheetRow* KvCalcCell::GetRowPtr()

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kelbase/KelElement.h"
+
 #include "kvcalc/KvFunctionEvaluator.h"
 #include "kvgui/KvSimpleTextEdit.h"
 
@@ -29,10 +31,24 @@ public:
     KvCalcCell& operator=(const KvCalcCell& objSrc);
     ~KvCalcCell() override;
 
+    // Nothing is written for an editor without formula and text on white
+    // (0). Load reads what is there and answers 0.
+    int Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive) override;
+    int Load(KEL::KelElement* ptrElement, std::string strName) override;
+
     void StartModify();
+    // A formula that does not begin with "=" becomes the typed text; the
+    // parent sheet evaluates; editing-finished is announced.
     void EndModify();
+    // Announces the edit, takes the text through StartModify and EndModify,
+    // and announces its end once more.
     void Set_strFormula(const std::string& strFormula);
     std::string Get_strFormula() const { return m_strFormula; }
+    // 0 no formula, -2 already evaluated in this pass, else 1; the text
+    // shows the evaluator's value as "%6.3f" text, or the plain formula.
+    int Evaluate(int intPass);
+    // The number the text begins with; 0.0 without one.
+    double Get_dblValue() const;
     KvFunctionEvaluator* GetCalculatorPtr() { return &m_objEvaluator; }
     // The parent sheet's record of the editor's row (column), also kept;
     // null when the parent is no sheet view.
