@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "kvcalc/KvCellData.h"
@@ -22,6 +23,10 @@
 
 using namespace KV::KvCalc;
 using KV::KvCore::KvRectI;
+
+// A copy would delete the dialog's widgets a second time.
+static_assert(!std::is_copy_constructible_v<KvCellProperties> && !std::is_copy_assignable_v<KvCellProperties>);
+static_assert(!std::is_copy_constructible_v<KvSheetProperties> && !std::is_copy_assignable_v<KvSheetProperties>);
 
 namespace {
 

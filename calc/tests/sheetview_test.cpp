@@ -6,17 +6,24 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "CalcTestSupport.h"
 #include "kvcalc/KvCalcCell.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetColumn.h"
 #include "kvcalc/KvSheetRow.h"
+#include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCalc;
 using kvtest::RunWithWatchdog;
+
+// A copied view or server would free the same cells, or be a second registry.
+static_assert(!std::is_copy_constructible_v<KvSheetView> && !std::is_copy_assignable_v<KvSheetView>);
+static_assert(!std::is_copy_constructible_v<KvSheetServer> && !std::is_copy_assignable_v<KvSheetServer>);
+static_assert(!std::is_copy_constructible_v<KvCalcVisualizer>);
 
 namespace {
 
