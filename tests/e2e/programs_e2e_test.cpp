@@ -65,6 +65,13 @@ public:
         ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y));
         WaitNewFrame(lngBefore);
     }
+    // One wheel step away from the user, then the repaint it asked for.
+    void Wheel(int x, int y)
+    {
+        const long lngBefore = m_objDriver.Frames(m_ulngWindow);
+        ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y, 4));
+        WaitNewFrame(lngBefore);
+    }
     void WaitNewFrame(long lngBefore)
     {
         for (int i = 0; i < 200 && m_objDriver.Frames(m_ulngWindow) <= lngBefore; ++i)
@@ -257,6 +264,29 @@ const ProgramRow kPrograms[] = {
     {"demo_treeview", 1001, 601,
      [](ProgramRun& objRun) { CheckModelView(objRun, "demo_treeview", 300, 87, 450, 97, Rgb(255, 255, 0)); }},
     {"demo_modal", 501, 201, CheckModal},
+    {"demo_opengl", 1001, 601,
+     [](ProgramRun& objRun) {
+         objRun.Expect(990, 590, kWindowBack, "window background");
+         // The text edit is never shown: its area is the window's.
+         objRun.Expect(225, 537, kWindowBack, "the hidden text edit's area");
+         // The viewport's pixels, every 10th in each direction.
+         auto fnViewport = [&objRun] {
+             std::vector<long> arrPixels;
+             for (int y = 55; y <= 494; y += 10)
+                 for (int x = 55; x <= 494; x += 10)
+                     arrPixels.push_back(objRun.Pixel(x, y));
+             return arrPixels;
+         };
+         const std::vector<long> arrBefore = fnViewport();
+         std::vector<long> arrColours = arrBefore;
+         std::sort(arrColours.begin(), arrColours.end());
+         arrColours.erase(std::unique(arrColours.begin(), arrColours.end()), arrColours.end());
+         EXPECT_GE(arrColours.size(), 16u) << "gradient, grid, boxes and axis icon";
+         objRun.Click(275, 60);
+         objRun.Wheel(275, 275);
+         objRun.Shot("demo_opengl-zoomed");
+         EXPECT_NE(fnViewport(), arrBefore) << "the viewport after a pick and a wheel step";
+     }},
 };
 
 void PrintTo(const ProgramRow& objRow, std::ostream* ptrOut)
