@@ -34,6 +34,8 @@ ROWS = [
     ("FormulaEval", "evaluate a compiled formula vs muparser Eval", "time", 10.0),
     ("TextPaste", "paste 1 MB into the editor vs Pango layout", "time", 2.0),
     ("GLFrame", "GL view 451x451 paint vs raw EGL + read-back", "time", 2.0),
+    ("SheetRecalc", "100x100 sheet recalculated vs muparser per cell", "time", 10.0),
+    ("SheetPaint", "sheet view 21x21 OnPaint vs its primitives on cairo", "time", 1.5),
 ]
 
 # row: why it could not run on this machine

@@ -54,3 +54,49 @@ inline std::string FixedText(double dblValue)
 }
 
 } // namespace kvcalctest
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace kvcalctest {
+
+// Makes a fresh directory the working directory while it lives, so trace
+// files hold what this test wrote only.
+class FreshDirectory {
+public:
+    FreshDirectory()
+    {
+        char szTemplate[] = "/tmp/kvcalctestXXXXXX";
+        m_strPath = mkdtemp(szTemplate) ? szTemplate : "";
+        m_blnChanged = !m_strPath.empty() && getcwd(m_szOld, sizeof(m_szOld)) && chdir(m_strPath.c_str()) == 0;
+    }
+    ~FreshDirectory()
+    {
+        if (m_blnChanged && chdir(m_szOld) == 0) {
+            for (const char* szName : {"KvSheetServer.txt", "KvSheetView.txt"})
+                unlink((m_strPath + "/" + szName).c_str());
+            rmdir(m_strPath.c_str());
+        }
+    }
+    FreshDirectory(const FreshDirectory&) = delete;
+    FreshDirectory& operator=(const FreshDirectory&) = delete;
+    bool Ready() const { return m_blnChanged; }
+
+private:
+    std::string m_strPath;
+    char m_szOld[4096] = {};
+    bool m_blnChanged = false;
+};
+
+inline std::vector<std::string> FileLines(const char* szName)
+{
+    std::ifstream objFile(szName);
+    std::vector<std::string> vecLines;
+    for (std::string strLine; std::getline(objFile, strLine);)
+        vecLines.push_back(strLine);
+    return vecLines;
+}
+
+} // namespace kvcalctest

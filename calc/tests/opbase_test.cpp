@@ -8,7 +8,6 @@
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvOpAdd.h"
 #include "kvcalc/KvRpnUnit.h"
-#include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
 
 using namespace KV::KvCalc;
@@ -187,52 +186,3 @@ TEST(RpnUnit, OwnsItsOperator)
         EXPECT_EQ(objEach.m_ptrOperator, nullptr);
 }
 
-TEST(SheetStandIn, ResizeCountsAndTexts)
-{
-    auto ptrSheet = MakeSheet("Counted", 3, 2);
-    EXPECT_EQ(ptrSheet->CountRows(), 5);
-    EXPECT_EQ(ptrSheet->CountColumns(), 5);
-    EXPECT_EQ(ptrSheet->CountCells(), 25);
-    EXPECT_EQ(ptrSheet->Get_intNumFixedRows(), 1);
-    EXPECT_EQ(ptrSheet->Get_intNumFixedCols(), 1);
-    EXPECT_EQ(ptrSheet->GetText(0, 3), "3");
-    EXPECT_EQ(ptrSheet->GetText(4, 0), "4");
-    EXPECT_EQ(ptrSheet->GetText(0, 0), "0");
-    EXPECT_EQ(ptrSheet->GetText(1, 1), "");
-    EXPECT_EQ(ptrSheet->GetCellPtr(5, 0), nullptr);
-    KvCellData* ptrCell = ptrSheet->GetCellPtr(2, 3);
-    ASSERT_NE(ptrCell, nullptr);
-    EXPECT_EQ(ptrCell->m_lngRow, 2);
-    EXPECT_EQ(ptrCell->m_lngColumn, 3);
-    EXPECT_EQ(ptrCell->Get_strType(), "KvCellData");
-    EXPECT_EQ(ptrCell->m_objEvaluator.Get_ptrSheet(), ptrSheet.get());
-    EXPECT_EQ(ptrCell->m_objEvaluator.Get_ptrParent(), ptrCell);
-
-    ptrSheet->SetText(2, 3, "x");
-    ptrSheet->SetText(9, 9, "nowhere");
-    EXPECT_EQ(ptrSheet->GetText(2, 3), "x");
-    EXPECT_EQ(ptrSheet->GetText(9, 9), "");
-    ptrSheet->Resize(6, 7);
-    EXPECT_EQ(ptrSheet->CountRows(), 6);
-    EXPECT_EQ(ptrSheet->CountColumns(), 7);
-    EXPECT_EQ(ptrSheet->GetText(2, 3), "");
-}
-
-TEST(SheetStandIn, ServerFindsTheFirstByName)
-{
-    KvSheetServer* ptrServer = KvSheetServer::GetServerPtr();
-    EXPECT_EQ(ptrServer->RegisterSheet(nullptr), 0);
-    EXPECT_EQ(ptrServer->UnRegisterSheet(nullptr), 0);
-    auto ptrFirst = MakeSheet("Twin");
-    auto ptrSecond = MakeSheet("Twin");
-    EXPECT_EQ(ptrServer->GetSheetPtr("Twin"), ptrFirst.get());
-    EXPECT_TRUE(ptrServer->DoesSheetExist("Twin"));
-    EXPECT_FALSE(ptrServer->DoesSheetExist("twin"));
-    EXPECT_EQ(ptrServer->RegisterSheet(ptrFirst.get()), 1);
-    EXPECT_EQ(ptrServer->GetSheetPtr("Twin"), ptrFirst.get());
-    ptrFirst.reset();
-    EXPECT_EQ(ptrServer->GetSheetPtr("Twin"), ptrSecond.get());
-    ptrSecond.reset();
-    EXPECT_FALSE(ptrServer->DoesSheetExist("Twin"));
-    EXPECT_EQ(ptrServer->GetSheetPtr("Twin"), nullptr);
-}

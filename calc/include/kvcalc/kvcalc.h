@@ -1,7 +1,10 @@
 #pragma once
 // Every public header of kvcalc.
 
+#include "kvcalc/KvCalcCell.h"
+#include "kvcalc/KvCalcVisualizer.h"
 #include "kvcalc/KvCellData.h"
+#include "kvcalc/KvCellProperties.h"
 #include "kvcalc/KvFunctionEvaluator.h"
 #include "kvcalc/KvFunctionValidator.h"
 #include "kvcalc/KvOpACos.h"
@@ -64,6 +67,10 @@
 #include "kvcalc/KvOpTruncate.h"
 #include "kvcalc/KvOpVariance.h"
 #include "kvcalc/KvRpnUnit.h"
+#include "kvcalc/KvSheetColumn.h"
+#include "kvcalc/KvSheetProperties.h"
+#include "kvcalc/KvSheetRow.h"
+#include "kvcalc/KvSheetSelection.h"
 #include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
 #include "kvcalc/KvToken.h"

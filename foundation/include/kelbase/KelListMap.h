@@ -134,6 +134,15 @@ public:
         return 1;
     }
 
+    // Appends without looking for an equal key, for a caller that knows the
+    // key is new: a search per insert costs N*N/2 comparisons for N keys.
+    // 1 appended, -1 no node could be allocated.
+    int append(const K& objKey, const V& objValue)
+    {
+        KelSpinLockScope objScope(this->m_objLock);
+        return appendNode(objKey, objValue) ? 1 : -1;
+    }
+
     Node* find(const K& objKey)
     {
         trace("KelListMap::find()\n");
