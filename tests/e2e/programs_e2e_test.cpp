@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -44,11 +47,17 @@ std::string Hex(long lngPixel)
     return objOut.str();
 }
 
-// One running program, as its row's checks see it.
+// A window rectangle with inclusive bounds, as the rows give their areas.
+struct Area {
+    int xMin, xMax, yMin, yMax;
+};
+
+// One running program, as its row's checks see it: its main window, or
+// another window of it (a dialog it opened).
 class ProgramRun {
 public:
-    ProgramRun(kve2e::XDriver& objDriver, unsigned long ulngWindow, const std::string& strShots)
-        : m_objDriver(objDriver), m_ulngWindow(ulngWindow), m_strShots(strShots)
+    ProgramRun(kve2e::XDriver& objDriver, pid_t pid, unsigned long ulngWindow, const std::string& strShots)
+        : m_objDriver(objDriver), m_pid(pid), m_ulngWindow(ulngWindow), m_strShots(strShots)
     {
     }
 
@@ -57,6 +66,58 @@ public:
     {
         EXPECT_EQ(Hex(Pixel(x, y)), Hex(uintColor)) << strWhat << " at (" << x << ", " << y << ")";
     }
+    // Each channel within the tolerance: scaled pictures blend their edges.
+    void ExpectNear(int x, int y, uint32_t uintColor, int intTolerance, const std::string& strWhat)
+    {
+        const long lngPixel = Pixel(x, y);
+        bool blnNear = lngPixel >= 0;
+        for (int intShift = 0; blnNear && intShift <= 16; intShift += 8) {
+            const int intHave = static_cast<int>((lngPixel >> intShift) & 0xFF);
+            const int intWant = static_cast<int>((uintColor >> intShift) & 0xFF);
+            blnNear = std::abs(intHave - intWant) <= intTolerance;
+        }
+        EXPECT_TRUE(blnNear) << strWhat << " at (" << x << ", " << y << "): " << Hex(lngPixel) << ", not within "
+                             << intTolerance << " of " << Hex(uintColor);
+    }
+    // The window's pixels within the area, row by row.
+    std::vector<uint32_t> Pixels(const Area& objArea)
+    {
+        std::vector<uint32_t> arrAll, arrArea;
+        int intWidth = 0, intHeight = 0;
+        EXPECT_TRUE(m_objDriver.Capture(m_ulngWindow, &arrAll, &intWidth, &intHeight));
+        for (int y = objArea.yMin; y <= objArea.yMax; ++y)
+            for (int x = objArea.xMin; x <= objArea.xMax; ++x)
+                if (x >= 0 && y >= 0 && x < intWidth && y < intHeight)
+                    arrArea.push_back(arrAll[static_cast<size_t>(y) * intWidth + x]);
+        return arrArea;
+    }
+    // Every pixel of the area has the colour.
+    void ExpectFilled(const Area& objArea, uint32_t uintColor, const std::string& strWhat)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        const auto intOther = std::count_if(arrPixels.begin(), arrPixels.end(), [&](uint32_t p) { return p != uintColor; });
+        EXPECT_EQ(intOther, 0) << strWhat << ": pixels not " << Hex(uintColor) << " of " << arrPixels.size() << " in "
+                               << AreaText(objArea);
+    }
+    // Some pixel of the area has the colour.
+    void ExpectHolds(const Area& objArea, uint32_t uintColor, const std::string& strWhat)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        EXPECT_NE(std::find(arrPixels.begin(), arrPixels.end(), uintColor), arrPixels.end())
+            << strWhat << ": no " << Hex(uintColor) << " in " << AreaText(objArea);
+    }
+    // No pixel of the area has the colour.
+    void ExpectLacks(const Area& objArea, uint32_t uintColor, const std::string& strWhat)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        EXPECT_EQ(std::find(arrPixels.begin(), arrPixels.end(), uintColor), arrPixels.end())
+            << strWhat << ": " << Hex(uintColor) << " in " << AreaText(objArea);
+    }
+    size_t Colours(const Area& objArea)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        return std::set<uint32_t>(arrPixels.begin(), arrPixels.end()).size();
+    }
     // A left click, then the repaint it asked for.
     void Click(int x, int y)
     {
@@ -64,16 +125,54 @@ public:
         ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y));
         WaitNewFrame(lngBefore);
     }
+    // A left click that paints nothing here (it opens or closes a window).
+    void ClickOnly(int x, int y) { ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y)); }
     void WaitNewFrame(long lngBefore)
     {
         for (int i = 0; i < 200 && m_objDriver.Frames(m_ulngWindow) <= lngBefore; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(m_objDriver.WaitPainted(m_ulngWindow));
     }
+    // Types into the window: keys go to the window under the pointer.
+    void Type(int x, int y, const std::string& strText)
+    {
+        ASSERT_TRUE(m_objDriver.Move(m_ulngWindow, x, y));
+        ASSERT_TRUE(m_objDriver.Type(strText));
+    }
+    void Key(const std::string& strCombination) { ASSERT_TRUE(m_objDriver.Key(strCombination)); }
+    // The program's windows other than this one, once there are as many as
+    // asked (within 10 s); empty on time-out.
+    std::vector<unsigned long> WaitOthers(size_t intCount)
+    {
+        for (int i = 0; i < 500; ++i) {
+            std::vector<unsigned long> arrOthers = m_objDriver.Windows(m_pid);
+            arrOthers.erase(std::remove(arrOthers.begin(), arrOthers.end(), m_ulngWindow), arrOthers.end());
+            if (arrOthers.size() == intCount)
+                return arrOthers;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+    // Another window of the program, painted.
+    ProgramRun Other(unsigned long ulngWindow)
+    {
+        EXPECT_TRUE(m_objDriver.WaitPainted(ulngWindow));
+        return ProgramRun(m_objDriver, m_pid, ulngWindow, m_strShots);
+    }
+    int Width() { return m_objDriver.Width(m_ulngWindow); }
+    int Height() { return m_objDriver.Height(m_ulngWindow); }
     void Shot(const std::string& strName) { m_objDriver.Screenshot(m_ulngWindow, m_strShots + "/" + strName + ".png"); }
 
 private:
+    static std::string AreaText(const Area& objArea)
+    {
+        std::ostringstream objOut;
+        objOut << objArea.xMin << ".." << objArea.xMax << " x " << objArea.yMin << ".." << objArea.yMax;
+        return objOut.str();
+    }
+
     kve2e::XDriver& m_objDriver;
+    pid_t m_pid;
     unsigned long m_ulngWindow;
     std::string m_strShots;
 };
@@ -99,6 +198,19 @@ const ProgramRow kPrograms[] = {
              objRun.Click(487, 400);
          objRun.Shot("demo_scrollarea-scrolled");
          objRun.Expect(425, 435, Rgb(255, 50, 50), "grid where FOUR was");
+     }},
+    {"demo_toolbox", 1001, 601,
+     [](ProgramRun& objRun) {
+         const uint32_t kOpenHeader = Rgb(250, 250, 120);
+         objRun.ExpectHolds({40, 280, 66, 71}, kOpenHeader, "the open first header");
+         objRun.Expect(280, 300, Rgb(120, 120, 200), "PageOne");
+         objRun.Click(160, 437);
+         objRun.Shot("demo_toolbox-pagefour");
+         objRun.Expect(280, 300, Rgb(160, 160, 160), "PageFour");
+         objRun.ExpectHolds({40, 280, 141, 146}, kOpenHeader, "the open fourth header");
+         objRun.ExpectLacks({40, 280, 66, 71}, kOpenHeader, "the closed first header");
+         objRun.ExpectNear(100, 300, Rgb(230, 120, 30), 3, "the picture's field");
+         objRun.ExpectNear(53, 253, Rgb(20, 30, 90), 3, "the picture's border");
      }},
 };
 
@@ -175,7 +287,8 @@ TEST_P(Programs, StartsPaintsAnswersAndClosesWithStatusZero)
     EXPECT_EQ(objDriver.Height(ulngWindow), objRow.intHeight);
     EXPECT_TRUE(objDriver.Screenshot(ulngWindow, strShots + "/" + objRow.szName + ".png"));
 
-    ProgramRun objRun(objDriver, ulngWindow, strShots);
+    ProgramRun objRun(objDriver, pid, ulngWindow, strShots);
+    objRun.Expect(objRow.intWidth - 11, objRow.intHeight - 11, kWindowBack, "window background");
     objRow.fnCheck(objRun);
 
     ASSERT_TRUE(objDriver.Close(ulngWindow));
