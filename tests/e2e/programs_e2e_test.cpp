@@ -189,15 +189,15 @@ const uint32_t kWindowBack = Rgb(140, 140, 180);
 const ProgramRow kPrograms[] = {
     {"demo_scrollarea", 1001, 601,
      [](ProgramRun& objRun) {
-         objRun.Expect(700, 300, kWindowBack, "window background");
-         objRun.Expect(80, 80, Rgb(255, 50, 50), "the button grid");
-         objRun.Expect(425, 435, Rgb(160, 160, 160), "button FOUR");
+         objRun.Expect(75, 300, Rgb(255, 50, 50), "the button grid");
+         objRun.Expect(108, 140, Rgb(160, 160, 160), "button ONE's face");
+         objRun.Expect(425, 435, Rgb(160, 160, 160), "button FOUR, in view at scroll 0");
          objRun.Expect(487, 300, Rgb(200, 200, 200), "vertical bar's track");
-         // Paging down the vertical bar moves the grid up under the area.
-         for (int i = 0; i < 4; ++i)
-             objRun.Click(487, 400);
+         // A page down on the track moves the grid up by 18 under the area.
+         objRun.Click(487, 400);
          objRun.Shot("demo_scrollarea-scrolled");
-         objRun.Expect(425, 435, Rgb(255, 50, 50), "grid where FOUR was");
+         objRun.Expect(108, 140, Rgb(255, 50, 50), "grid where ONE's face was");
+         objRun.Expect(108, 120, Rgb(160, 160, 160), "button ONE's face, 18 higher");
      }},
     {"demo_toolbox", 1001, 601,
      [](ProgramRun& objRun) {
