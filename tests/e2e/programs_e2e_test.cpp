@@ -212,6 +212,21 @@ const ProgramRow kPrograms[] = {
          objRun.ExpectNear(100, 300, Rgb(230, 120, 30), 3, "the picture's field");
          objRun.ExpectNear(53, 253, Rgb(20, 30, 90), 3, "the picture's border");
      }},
+    {"demo_tabview", 1001, 601,
+     [](ProgramRun& objRun) {
+         const uint32_t kOpenTab = Rgb(250, 250, 120);
+         const Area objPageCorner{555, 594, 280, 294};
+         const Area objFirstTab{90, 210, 66, 71};
+         objRun.ExpectHolds(objFirstTab, kOpenTab, "PageOne's open tab");
+         objRun.ExpectFilled(objPageCorner, Rgb(120, 120, 200), "PageOne");
+         objRun.Expect(890, 290, Rgb(255, 255, 255), "the multi-line editor");
+         // The fourth tab is not drawn, yet this part of the strip selects it.
+         objRun.Click(550, 62);
+         objRun.Shot("demo_tabview-pagefour");
+         objRun.ExpectFilled(objPageCorner, Rgb(160, 160, 160), "PageFour");
+         objRun.ExpectLacks(objFirstTab, kOpenTab, "PageOne's closed tab");
+         objRun.ExpectHolds({455, 499, 127, 172}, Rgb(255, 0, 0), "the digital meter's red segments of 150");
+     }},
 };
 
 void PrintTo(const ProgramRow& objRow, std::ostream* ptrOut)
