@@ -522,6 +522,8 @@ TEST(GridViewTest, CellValuesReadAndWriteInTheCLocale)
 
 TEST(GridViewTest, GridCellsEachHoldOneFontWhileTheyLive)
 {
+    // The thread's screen context, made at its first use, lives on.
+    ReleaseDC(nullptr, GetDC(nullptr));
     const kvp::testing::GdiCensus objBefore = kvp::testing::TakeGdiCensus();
     {
         KvGridView objGrid;

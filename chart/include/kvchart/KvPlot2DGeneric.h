@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kvchart/KvPlot2DBase.h"
+
+namespace KV {
+namespace KvChart {
+
+// A chart of items of any kind, with grid and legend.
+class KvPlot2DGeneric : public KvPlot2DBase {
+public:
+    explicit KvPlot2DGeneric(KvCore::KvObject* ptrParent = nullptr);
+    KvPlot2DGeneric(const KvPlot2DGeneric& objSrc) = delete;
+    KvPlot2DGeneric& operator=(const KvPlot2DGeneric& objSrc) = delete;
+    ~KvPlot2DGeneric() override;
+
+    int HandleEvent(KvCore::KvEvent* ptrEvent) override;
+    // 1 when the plot area was painted.
+    int OnPaint(KvCore::KvPainter* ptrPainter) override;
+};
+
+} // namespace KvChart
+} // namespace KV

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "KvItemBounds.h"
+#include "KvPixel.h"
+#include "kelbase/KelElementVal.h"
+#include "kvchart/KvAxisHorizontal.h"
+#include "kvchart/KvAxisVertical.h"
+#include "kvcore/KvBrush.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
+#include "kvcore/KvPen.h"
+
+// What the curve and the point set share: they differ only in the lines a
+// curve draws and in their type names.
+namespace KV {
+namespace KvChart {
+
+template <class S>
+class KvPointSeriesCommon {
+public:
+    static void CopyPoints(S& objTarget, const S& objSource)
+    {
+        objTarget.m_arrObjPoints.clear();
+        for (const KvCore::KvPoint3DF& objPoint : objSource.m_arrObjPoints.m_vecItems)
+            objTarget.m_arrObjPoints.push_back(objPoint);
+    }
+
+    static bool Equal(const S& objOne, const S& objOther)
+    {
+        const auto& arrOne = objOne.m_arrObjPoints.m_vecItems;
+        const auto& arrOther = objOther.m_arrObjPoints.m_vecItems;
+        if (arrOne.size() != arrOther.size())
+            return false;
+        for (std::size_t i = 0; i < arrOne.size(); ++i)
+            if (arrOne[i] != arrOther[i])
+                return false;
+        return true;
+    }
+
+    // The pixel of a data point; false when either coordinate is none (no
+    // scale, a value the scale cannot map, or one beyond 32 bits).
+    static bool PointPixel(S& objSeries, float sngX, float sngY, long& lngX, long& lngY)
+    {
+        float sngViewX = std::numeric_limits<float>::quiet_NaN();
+        float sngViewY = std::numeric_limits<float>::quiet_NaN();
+        objSeries.m_ptrXAxis->ModelToViewPt(sngX, sngViewX);
+        objSeries.m_ptrYAxis->ModelToViewPt(sngY, sngViewY);
+        return KvTruncPixel(sngViewX, lngX) && KvTruncPixel(sngViewY, lngY);
+    }
+
+    static int Draw(S& objSeries, KvCore::KvPainter* ptrPainter, bool blnLines)
+    {
+        if (!ptrPainter)
+            return 0;
+        if (!objSeries.m_ptrXAxis || !objSeries.m_ptrYAxis)
+            return 0;
+        auto& arrPoints = objSeries.m_arrObjPoints.m_vecItems;
+        if (arrPoints.empty())
+            return 1;
+        KvCore::KvPainterState objKeep(ptrPainter);
+        KvCore::KvBrush objBrush(objSeries.m_objBackColor, KvCore::SolidPattern);
+        KvCore::KvPen objPen(objSeries.m_objForeColor, KvCore::SolidLine, 0.0f);
+        ptrPainter->Set_objBrush(objBrush);
+        ptrPainter->Set_objPen(objPen);
+        if (blnLines) {
+            for (std::size_t i = 0; i + 1 < arrPoints.size(); ++i) {
+                long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+                if (!PointPixel(objSeries, static_cast<float>(arrPoints[i].x), static_cast<float>(arrPoints[i].y), x0, y0) ||
+                    !PointPixel(objSeries, static_cast<float>(arrPoints[i + 1].x),
+                                static_cast<float>(arrPoints[i + 1].y), x1, y1))
+                    continue;
+                ptrPainter->KvDrawLine(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                                       static_cast<int>(y1), false);
+            }
+        }
+        KvPlotSymbol& objSymbol = objSeries.m_objSymbol;
+        for (const KvCore::KvPoint3DF& objPoint : arrPoints) {
+            const float sngX = static_cast<float>(objPoint.x);
+            const float sngY = static_cast<float>(objPoint.y);
+            long x = 0, y = 0;
+            if (!PointPixel(objSeries, sngX, sngY, x, y))
+                continue;
+            objSymbol.Set_objModelPos(KvCore::KvPoint3DF(sngX, sngY, 0));
+            objSymbol.Set_objCanvasPos(KvCore::KvPoint3DI(x, y, 0));
+            objSymbol.Draw(ptrPainter);
+        }
+        return 1;
+    }
+
+    // The extent of the truncated coordinates; a coordinate that is no
+    // 32-bit value is left out.
+    static KvCore::KvRectI& BoundingModelRect(S& objSeries)
+    {
+        KvCore::KvRectI& objRect = objSeries.m_objModelRect;
+        objRect.Zero();
+        bool blnHasX = false;
+        bool blnHasY = false;
+        for (const KvCore::KvPoint3DF& objPoint : objSeries.m_arrObjPoints.m_vecItems) {
+            WidenBounds(objPoint.x, objRect.xMin, objRect.xMax, blnHasX);
+            WidenBounds(objPoint.y, objRect.yMin, objRect.yMax, blnHasY);
+        }
+        return objRect;
+    }
+
+    static int Save(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName, bool blnRecursive)
+    {
+        const int intResult = objSeries.KvPlotItem::Save(ptrElement, strName, blnRecursive);
+        return KEL::CombineResult(intResult,
+                                  KEL::SetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints, blnRecursive));
+    }
+
+    static int Load(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName)
+    {
+        const int intResult = objSeries.KvPlotItem::Load(ptrElement, strName);
+        return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints));
+    }
+
+};
+
+} // namespace KvChart
+} // namespace KV
