@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -186,6 +187,14 @@ struct ProgramRow {
 
 const uint32_t kWindowBack = Rgb(140, 140, 180);
 
+// Every colour shows somewhere in the window.
+void ExpectWindowHolds(ProgramRun& objRun, std::initializer_list<uint32_t> arrColors, const std::string& strWhat)
+{
+    const Area objWindow{0, objRun.Width() - 1, 0, objRun.Height() - 1};
+    for (uint32_t uintColor : arrColors)
+        objRun.ExpectHolds(objWindow, uintColor, strWhat);
+}
+
 const ProgramRow kPrograms[] = {
     {"demo_scrollarea", 1001, 601,
      [](ProgramRun& objRun) {
@@ -226,6 +235,34 @@ const ProgramRow kPrograms[] = {
          objRun.ExpectFilled(objPageCorner, Rgb(160, 160, 160), "PageFour");
          objRun.ExpectLacks(objFirstTab, kOpenTab, "PageOne's closed tab");
          objRun.ExpectHolds({455, 499, 127, 172}, Rgb(255, 0, 0), "the digital meter's red segments of 150");
+     }},
+    {"demo_simplechart", 1201, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun, {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 0, 255)},
+                           "a colour of the curves");
+     }},
+    {"demo_multiplot", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun, {Rgb(255, 0, 0), Rgb(255, 100, 0)}, "a colour of the series");
+         objRun.Expect(33, 33, Rgb(160, 160, 160), "PLOT's face");
+         // PLOT only repaints: the data and so every pixel stay.
+         const Area objWindow{0, 1000, 0, 800};
+         const std::vector<uint32_t> arrBefore = objRun.Pixels(objWindow);
+         objRun.Click(60, 50);
+         EXPECT_TRUE(objRun.Pixels(objWindow) == arrBefore) << "the window changed on PLOT";
+     }},
+    {"demo_logchart", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun, {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 0, 255)},
+                           "a colour of the curves");
+     }},
+    {"demo_piechart", 1201, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun,
+                           {Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(130, 130, 130), Rgb(0, 0, 255), Rgb(255, 130, 190),
+                            Rgb(140, 240, 240), Rgb(255, 0, 255), Rgb(0, 130, 0), Rgb(255, 110, 0),
+                            Rgb(130, 130, 190), Rgb(255, 255, 0)},
+                           "a slice colour");
      }},
 };
 
