@@ -23,7 +23,7 @@ inline KV::KvCore::KvBrush Solid(int intRed, int intGreen, int intBlue)
 }
 
 // Inclusive bounds: x xMin..xMax, y yMin..yMax in the container's coordinates.
-inline KV::KvCore::KvRectI Bounds(long lngXMin, long lngXMax, long lngYMin, long lngYMax)
+inline KV::KvCore::KvRectI Frame(long lngXMin, long lngXMax, long lngYMin, long lngYMax)
 {
     KV::KvCore::KvRectI objRect(0, 0, 0, 0);
     objRect.xMin = lngXMin;

@@ -4,7 +4,7 @@
 #include "KvProgramWidgets.h"
 #include "kvchart/KvScaleLogarithm.h"
 
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Opaque;
 using namespace KV::KvChart;
 
@@ -16,7 +16,7 @@ LogChart BuildLogChart(KV::KvCore::KvWidget* ptrWindow)
     // Fitted before the logarithmic scale and the bounds are given, and not
     // again after: the scale's calibration is what places the values.
     auto* ptrXAxis = new KvAxisHorizontal(ptrChart);
-    ptrXAxis->Set_objFrame(Bounds(100, 600, 500, 525));
+    ptrXAxis->Set_objFrame(Frame(100, 600, 500, 525));
     ptrXAxis->Update();
     auto* ptrScale = new KvScaleLogarithm(ptrXAxis);
     ptrScale->Set_pt0(KV::KvCore::KvPoint3DF(0.1, 100));
@@ -27,9 +27,9 @@ LogChart BuildLogChart(KV::KvCore::KvWidget* ptrWindow)
     ptrXAxis->Set_sngUB(1000.0f);
     ptrXAxis->Set_sngMajor(10.0f);
     ptrChart->AddHorizAxis(ptrXAxis);
-    KvAxisVertical* ptrYAxis = KvPrograms::AddVerticalAxis(ptrChart, Bounds(25, 50, 100, 500));
+    KvAxisVertical* ptrYAxis = KvPrograms::AddVerticalAxis(ptrChart, Frame(25, 50, 100, 500));
 
-    ptrChart->Set_objFrame(Bounds(100, 600, 100, 500));
+    ptrChart->Set_objFrame(Frame(100, 600, 100, 500));
     ptrChart->Set_strTitle("My Plot");
     objChart.ptrCurveOne = KvPrograms::AddPointSeries<KvPlotCurve>(
         ptrChart, ptrXAxis, ptrYAxis, {SymbolDiamond, Opaque(255, 0, 0), Opaque(0, 0, 255)},

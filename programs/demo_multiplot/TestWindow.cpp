@@ -8,7 +8,7 @@
 #include "kvchart/KvColumnItem.h"
 
 using KvPrograms::AxisBounds;
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Opaque;
 using KvPrograms::Solid;
 using namespace KV::KvChart;
@@ -18,7 +18,7 @@ TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent)
       m_ptrPointSet(nullptr), m_ptrPlotButton(nullptr)
 {
     m_strType = "TestWindow";
-    Set_objFrame(Bounds(0, 1000, 0, 800));
+    Set_objFrame(Frame(0, 1000, 0, 800));
     Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
 }
@@ -31,7 +31,7 @@ TestWindow::~TestWindow()
 void TestWindow::InitializeControls()
 {
     m_ptrPlotButton = new KV::KvGui::KvButton(this);
-    m_ptrPlotButton->Set_objFrame(Bounds(25, 100, 25, 75));
+    m_ptrPlotButton->Set_objFrame(Frame(25, 100, 25, 75));
     m_ptrPlotButton->Set_objBackBrush(Solid(160, 160, 160));
     m_ptrPlotButton->Set_strText("PLOT");
     m_ptrPlotButton->SetVisible(true);
@@ -40,12 +40,12 @@ void TestWindow::InitializeControls()
     if (m_ptrChart)
         return;
     m_ptrChart = new KvPlot2DGeneric(this);
-    m_ptrChart->Set_objFrame(Bounds(200, 900, 100, 500));
+    m_ptrChart->Set_objFrame(Frame(200, 900, 100, 500));
     m_ptrChart->Set_strTitle("My Plot");
 
     const AxisBounds objFirstX{0, 6, 1, 0}, objFirstY{0, 50, 10, 2};
-    KvAxisHorizontal* ptrXAxis = KvPrograms::AddHorizontalAxis(m_ptrChart, Bounds(200, 900, 500, 525), &objFirstX);
-    KvAxisVertical* ptrYAxis = KvPrograms::AddVerticalAxis(m_ptrChart, Bounds(175, 200, 100, 500), &objFirstY);
+    KvAxisHorizontal* ptrXAxis = KvPrograms::AddHorizontalAxis(m_ptrChart, Frame(200, 900, 500, 525), &objFirstX);
+    KvAxisVertical* ptrYAxis = KvPrograms::AddVerticalAxis(m_ptrChart, Frame(175, 200, 100, 500), &objFirstY);
 
     m_ptrColumns = new KvPlotColumn(m_ptrChart->GetCanvasPtr());
     m_ptrColumns->Set_ptrXAxis(ptrXAxis);
@@ -62,9 +62,9 @@ void TestWindow::InitializeControls()
         {{1, 10}, {2, 30}, {3, 45}, {4, 50}, {5, 37}, {6, 5}});
 
     const AxisBounds objSecondX{-2, 8, 0, 0}, objSecondY{-2, 2, 0.25f, 0.05f};
-    KvAxisHorizontal* ptrSineX = KvPrograms::AddHorizontalAxis(m_ptrChart, Bounds(200, 900, 550, 575), &objSecondX);
+    KvAxisHorizontal* ptrSineX = KvPrograms::AddHorizontalAxis(m_ptrChart, Frame(200, 900, 550, 575), &objSecondX);
     KvAxisVertical* ptrSineY =
-        KvPrograms::AddVerticalAxis(m_ptrChart, Bounds(125, 150, 100, 500), &objSecondY, "%3.2f");
+        KvPrograms::AddVerticalAxis(m_ptrChart, Frame(125, 150, 100, 500), &objSecondY, "%3.2f");
     // x from k / 5 rather than summed steps of 0.2, which drift off the
     // decimal values; y to nine decimals.
     std::vector<KV::KvCore::KvPoint3DF> arrSine;

@@ -5,18 +5,18 @@
 #include "kvchart/KvPieItem.h"
 #include "kvcore/KvPoint3DI.h"
 
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using namespace KV::KvChart;
 
 const std::vector<PieChartRow>& PieChartRows()
 {
     static const std::vector<PieChartRow> arrRows = {
-        {Bounds(100, 600, 100, 500),
+        {Frame(100, 600, 100, 500),
          "My Plot",
          0,
          {{24, 0, 255, 0}, {75, 255, 0, 0}, {180, 130, 130, 130}, {6, 0, 0, 255}, {45, 255, 130, 190},
           {22, 140, 240, 240}}},
-        {Bounds(700, 1100, 100, 500),
+        {Frame(700, 1100, 100, 500),
          "My Plot2",
          100,
          {{75, 255, 0, 0}, {25, 255, 0, 255}, {250, 0, 130, 0}, {80, 255, 110, 0}, {45, 130, 130, 190},

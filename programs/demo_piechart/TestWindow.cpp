@@ -2,13 +2,13 @@
 
 #include "KvProgramWidgets.h"
 
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Solid;
 
 TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent), m_arrCharts{}
 {
     m_strType = "TestWindow";
-    Set_objFrame(Bounds(0, 1200, 0, 800));
+    Set_objFrame(Frame(0, 1200, 0, 800));
     Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
 }

@@ -7,7 +7,7 @@
 #include "kvgui/KvComboBox.h"
 
 using KV::KvCore::KvRectI;
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Solid;
 using namespace KV::KvGui;
 
@@ -54,7 +54,7 @@ void ButtonGrid::CreateButtons()
     for (const ButtonRow& objRow : arrButtons) {
         auto* ptrButton = new KvButton(this);
         *objRow.ptrMember = ptrButton;
-        ptrButton->Set_objFrame(Bounds(objRow.lngFrom, objRow.lngTo, objRow.lngFrom, objRow.lngTo));
+        ptrButton->Set_objFrame(Frame(objRow.lngFrom, objRow.lngTo, objRow.lngFrom, objRow.lngTo));
         ptrButton->Set_strText(objRow.szText);
         ptrButton->Set_objBackBrush(Solid(160, 160, 160));
         AddSubWidget(ptrButton);
@@ -62,7 +62,7 @@ void ButtonGrid::CreateButtons()
 
     auto* ptrCombo = new KvComboBox(this);
     ptrCombo->Set_strText("MyComboBox");
-    ptrCombo->Set_objFrame(Bounds(150, 350, 50, 75));
+    ptrCombo->Set_objFrame(Frame(150, 350, 50, 75));
     ptrCombo->Set_objBackBrush(Solid(255, 255, 255));
     KvPrograms::AddOptions(ptrCombo);
     ptrCombo->Set_intWidth(200);
@@ -71,7 +71,7 @@ void ButtonGrid::CreateButtons()
 
     auto* ptrCheck = new KvCheckBox(this);
     ptrCheck->Set_strText("MyCheckBox");
-    ptrCheck->Set_objFrame(Bounds(150, 250, 100, 150));
+    ptrCheck->Set_objFrame(Frame(150, 250, 100, 150));
     ptrCheck->Set_objBackBrush(Solid(255, 255, 0));
     ptrCheck->Set_blnChecked(true);
     ptrCheck->SetVisible(true);

@@ -4,13 +4,13 @@
 #include "KvProgramWidgets.h"
 #include "kvgui/KvScrollArea.h"
 
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Solid;
 
 TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent)
 {
     m_strType = "TestWindow";
-    Set_objFrame(Bounds(0, 1000, 0, 600));
+    Set_objFrame(Frame(0, 1000, 0, 600));
     Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
     PostPaint();
@@ -24,7 +24,7 @@ TestWindow::~TestWindow()
 void TestWindow::InitializeControls()
 {
     auto* ptrArea = new KV::KvGui::KvScrollArea(this);
-    ptrArea->Set_objFrame(Bounds(50, 500, 50, 500));
+    ptrArea->Set_objFrame(Frame(50, 500, 50, 500));
     ptrArea->Set_objBackBrush(Solid(160, 160, 160));
     ptrArea->Set_strText("MyScrollArea");
     ptrArea->SetVisible(true);

@@ -4,7 +4,7 @@
 #include "KvProgramWidgets.h"
 #include "kvchart/KvPlot2DLegend.h"
 
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Opaque;
 using KvPrograms::Solid;
 using namespace KV::KvChart;
@@ -13,7 +13,7 @@ TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent)
     : KvMainWindow(ptrParent), m_ptrChart(nullptr), m_ptrCurveOne(nullptr), m_ptrCurveTwo(nullptr)
 {
     m_strType = "TestWindow";
-    Set_objFrame(Bounds(0, 1200, 0, 800));
+    Set_objFrame(Frame(0, 1200, 0, 800));
     Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
 }
@@ -28,10 +28,10 @@ void TestWindow::InitializeControls()
     if (m_ptrChart)
         return;
     m_ptrChart = new KvPlot2DCurve(this);
-    m_ptrChart->Set_objFrame(Bounds(50, 500, 100, 500));
+    m_ptrChart->Set_objFrame(Frame(50, 500, 100, 500));
     m_ptrChart->Set_strTitle("My Plot");
-    KvAxisHorizontal* ptrXAxis = KvPrograms::AddHorizontalAxis(m_ptrChart, Bounds(50, 500, 500, 525));
-    KvAxisVertical* ptrYAxis = KvPrograms::AddVerticalAxis(m_ptrChart, Bounds(25, 50, 100, 500));
+    KvAxisHorizontal* ptrXAxis = KvPrograms::AddHorizontalAxis(m_ptrChart, Frame(50, 500, 500, 525));
+    KvAxisVertical* ptrYAxis = KvPrograms::AddVerticalAxis(m_ptrChart, Frame(25, 50, 100, 500));
     // Points outside the axes' default range are handed over as they are.
     m_ptrCurveOne = KvPrograms::AddPointSeries<KvPlotCurve>(
         m_ptrChart, ptrXAxis, ptrYAxis, {SymbolDiamond, Opaque(255, 0, 0), Opaque(0, 0, 255)},
@@ -40,7 +40,7 @@ void TestWindow::InitializeControls()
         m_ptrChart, ptrXAxis, ptrYAxis, {SymbolTriangleUp, Opaque(0, 255, 0), Opaque(255, 0, 255)},
         {{-5, 1}, {1, 4.5}, {6.5, 2.5}, {8, 6}}, "Curve Two");
     KvPlot2DLegend* ptrLegend = m_ptrChart->GetLegendPtr();
-    ptrLegend->Set_objFrame(Bounds(350, 600, 50, 125));
+    ptrLegend->Set_objFrame(Frame(350, 600, 50, 125));
     ptrLegend->UpdateLegend();
     KvPrograms::FinishChart(this, m_ptrChart, "My Plot");
 }

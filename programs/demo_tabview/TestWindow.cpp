@@ -20,7 +20,7 @@
 #include "kvgui/KvToolBar.h"
 
 using KV::KvCore::KvWidget;
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Opaque;
 using KvPrograms::Solid;
 using namespace KV::KvGui;
@@ -28,7 +28,7 @@ using namespace KV::KvGui;
 TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent)
 {
     m_strType = "TestWindow";
-    Set_objFrame(Bounds(0, 1000, 0, 600));
+    Set_objFrame(Frame(0, 1000, 0, 600));
     Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
     PostPaint();
@@ -43,14 +43,14 @@ void TestWindow::InitializeControls()
 {
     auto* ptrTabBar = new KvTabBar(this);
     ptrTabBar->Set_strText("MyTabBar");
-    ptrTabBar->Set_objFrame(Bounds(50, 600, 50, 300));
+    ptrTabBar->Set_objFrame(Frame(50, 600, 50, 300));
     ptrTabBar->Set_objBackBrush(Solid(160, 160, 160));
     ptrTabBar->Set_intTabWidth(150);
     ptrTabBar->SetVisible(true);
     AddSubWidget(ptrTabBar);
 
     auto* ptrEditor = new KvMultiTextEdit(this);
-    ptrEditor->Set_objFrame(Bounds(650, 900, 50, 300));
+    ptrEditor->Set_objFrame(Frame(650, 900, 50, 300));
     ptrEditor->Set_objBackBrush(Solid(255, 255, 255));
     ptrEditor->Set_blnAutoExpand(false);
     ptrEditor->SetVisible(true);
@@ -79,13 +79,13 @@ void TestWindow::BuildPageOne(KvWidget* ptrPage)
 {
     auto* ptrButton = new KvButton(ptrPage);
     ptrButton->Set_strText("MyButton");
-    ptrButton->Set_objFrame(Bounds(100, 200, 50, 100));
+    ptrButton->Set_objFrame(Frame(100, 200, 50, 100));
     ptrButton->Set_objBackBrush(Solid(160, 160, 160));
     ptrButton->SetVisible(true);
     ptrPage->AddSubWidget(ptrButton);
 
     auto* ptrMeter = new KvAnalogueMeter(ptrPage);
-    ptrMeter->Set_objFrame(Bounds(250, 400, 25, 200));
+    ptrMeter->Set_objFrame(Frame(250, 400, 25, 200));
     ptrMeter->Set_objBackBrush(Solid(150, 220, 230));
     ptrMeter->Set_objNeedleColor(Opaque(0, 0, 255));
     ptrMeter->Set_sngStartDeg(30.0f);
@@ -117,7 +117,7 @@ void TestWindow::BuildPageOne(KvWidget* ptrPage)
 
     auto* ptrSlider = new KvSlider(ptrPage);
     ptrSlider->Set_strText("MySlider");
-    ptrSlider->Set_objFrame(Bounds(25, 200, 125, 150));
+    ptrSlider->Set_objFrame(Frame(25, 200, 125, 150));
     ptrSlider->Set_intMin(0);
     ptrSlider->Set_intMax(1000);
     ptrSlider->Set_intValue(75);
@@ -130,7 +130,7 @@ void TestWindow::BuildPageTwo(KvWidget* ptrPage)
 {
     auto* ptrCheck = new KvCheckBox(ptrPage);
     ptrCheck->Set_strText("MyCheckBox");
-    ptrCheck->Set_objFrame(Bounds(100, 200, 50, 100));
+    ptrCheck->Set_objFrame(Frame(100, 200, 50, 100));
     ptrCheck->Set_objBackBrush(Solid(255, 255, 0));
     ptrCheck->Set_blnChecked(true);
     ptrCheck->SetVisible(true);
@@ -138,7 +138,7 @@ void TestWindow::BuildPageTwo(KvWidget* ptrPage)
 
     auto* ptrCombo = new KvComboBox(ptrPage);
     ptrCombo->Set_strText("MyComboBox");
-    ptrCombo->Set_objFrame(Bounds(100, 300, 150, 175));
+    ptrCombo->Set_objFrame(Frame(100, 300, 150, 175));
     ptrCombo->Set_objBackBrush(Solid(255, 255, 255));
     KvPrograms::AddOptions(ptrCombo);
     ptrCombo->Set_intWidth(200);
@@ -146,7 +146,7 @@ void TestWindow::BuildPageTwo(KvWidget* ptrPage)
     ptrPage->AddSubWidget(ptrCombo);
 
     auto* ptrKnob = new KvDialKnob(ptrPage);
-    ptrKnob->Set_objFrame(Bounds(350, 550, 25, 200));
+    ptrKnob->Set_objFrame(Frame(350, 550, 25, 200));
     ptrKnob->Set_objBackBrush(Solid(150, 220, 230));
     ptrKnob->Set_objNeedleColor(Opaque(0, 0, 255));
     ptrKnob->Set_intMin(0);
@@ -160,7 +160,7 @@ void TestWindow::BuildPageThree(KvWidget* ptrPage)
 {
     auto* ptrRadio = new KvRadioButton(ptrPage);
     ptrRadio->Set_strText("MyRadioButton");
-    ptrRadio->Set_objFrame(Bounds(100, 200, 50, 100));
+    ptrRadio->Set_objFrame(Frame(100, 200, 50, 100));
     ptrRadio->Set_objBackBrush(Solid(160, 160, 160));
     for (const char* szOption : {"Option One", "Option Two", "Option Three"})
         ptrRadio->AddOption(szOption);
@@ -169,7 +169,7 @@ void TestWindow::BuildPageThree(KvWidget* ptrPage)
 
     auto* ptrMenu = new KvMenu(ptrPage);
     ptrMenu->Set_strText("MyMenu");
-    ptrMenu->Set_objFrame(Bounds(250, 400, 50, 75));
+    ptrMenu->Set_objFrame(Frame(250, 400, 50, 75));
     ptrMenu->Set_objBackBrush(Solid(160, 160, 160));
     ptrMenu->SetVisible(true);
     ptrMenu->Set_intWidth(150);
@@ -198,7 +198,7 @@ void TestWindow::BuildPageFour(KvWidget* ptrPage)
 {
     auto* ptrSlider = new KvSlider(ptrPage);
     ptrSlider->Set_strText("MySlider");
-    ptrSlider->Set_objFrame(Bounds(100, 300, 50, 75));
+    ptrSlider->Set_objFrame(Frame(100, 300, 50, 75));
     ptrSlider->Set_objBackBrush(Solid(200, 200, 200));
     ptrSlider->Set_intMin(0);
     ptrSlider->Set_intMax(100);
@@ -207,7 +207,7 @@ void TestWindow::BuildPageFour(KvWidget* ptrPage)
 
     auto* ptrToolBar = new KvToolBar(ptrPage);
     ptrToolBar->Set_strText("MyToolBar");
-    ptrToolBar->Set_objFrame(Bounds(100, 350, 150, 200));
+    ptrToolBar->Set_objFrame(Frame(100, 350, 150, 200));
     ptrToolBar->Set_objBackBrush(Solid(130, 130, 200));
     struct ToolRow {
         const char* szText;
@@ -216,7 +216,7 @@ void TestWindow::BuildPageFour(KvWidget* ptrPage)
     for (const ToolRow& objTool : {ToolRow{"ADD", 10, 60}, ToolRow{"DEL", 65, 115}, ToolRow{"DEL ALL", 120, 225}}) {
         auto* ptrButton = new KvButton(ptrToolBar);
         ptrButton->Set_strText(objTool.szText);
-        ptrButton->Set_objFrame(Bounds(objTool.lngXMin, objTool.lngXMax, 0, 50));
+        ptrButton->Set_objFrame(Frame(objTool.lngXMin, objTool.lngXMax, 0, 50));
         ptrButton->Set_objBackBrush(Solid(160, 160, 160));
         ptrButton->SetVisible(true);
         ptrToolBar->AddSubWidget(ptrButton);
@@ -229,21 +229,21 @@ void TestWindow::BuildPageFour(KvWidget* ptrPage)
     ptrDigital->Set_objBackBrush(Solid(0, 0, 0));
     ptrDigital->Set_objForeBrush(Solid(255, 0, 0));
     ptrDigital->Set_intNumDigits(5);
-    ptrDigital->Set_objFrame(Bounds(325, 450, 50, 100));
+    ptrDigital->Set_objFrame(Frame(325, 450, 50, 100));
     ptrDigital->Set_intValue(150);
     ptrDigital->SetVisible(true);
     ptrPage->AddSubWidget(ptrDigital);
     ptrSlider->m_sigValueChanged.SlotConnect(ptrDigital, &KvDigitalMeter::Set_intValue);
 
     auto* ptrPush = new KvPushButton(ptrPage);
-    ptrPush->Set_objFrame(Bounds(375, 425, 150, 200));
+    ptrPush->Set_objFrame(Frame(375, 425, 150, 200));
     ptrPush->Set_objBackBrush(Solid(160, 160, 160));
     ptrPush->Set_objForeBrush(Solid(0, 255, 0));
     ptrPush->SetVisible(true);
     ptrPage->AddSubWidget(ptrPush);
 
     auto* ptrSwitch = new KvSwitch(ptrPage);
-    ptrSwitch->Set_objFrame(Bounds(450, 500, 150, 200));
+    ptrSwitch->Set_objFrame(Frame(450, 500, 150, 200));
     ptrSwitch->Set_objBackBrush(Solid(160, 160, 160));
     ptrSwitch->SetVisible(true);
     ptrPage->AddSubWidget(ptrSwitch);

@@ -14,14 +14,14 @@
 #include "kvgui/KvTabPage.h"
 #include "kvgui/KvToolBox.h"
 
-using KvPrograms::Bounds;
+using KvPrograms::Frame;
 using KvPrograms::Solid;
 using namespace KV::KvGui;
 
 TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent)
 {
     m_strType = "TestWindow";
-    Set_objFrame(Bounds(0, 1000, 0, 600));
+    Set_objFrame(Frame(0, 1000, 0, 600));
     Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
     PostPaint();
@@ -36,7 +36,7 @@ void TestWindow::InitializeControls()
 {
     auto* ptrToolBox = new KvToolBox(this);
     ptrToolBox->Set_strText("MyToolBox");
-    ptrToolBox->Set_objFrame(Bounds(25, 300, 50, 450));
+    ptrToolBox->Set_objFrame(Frame(25, 300, 50, 450));
     ptrToolBox->Set_objBackBrush(Solid(160, 160, 160));
     ptrToolBox->SetVisible(true);
     AddSubWidget(ptrToolBox);
@@ -62,7 +62,7 @@ void TestWindow::InitializeControls()
     KvTabPage* ptrPage = arrPagePtrs[0];
     auto* ptrButton = new KvButton(ptrPage);
     ptrButton->Set_strText("MyButton");
-    ptrButton->Set_objFrame(Bounds(50, 175, 50, 150));
+    ptrButton->Set_objFrame(Frame(50, 175, 50, 150));
     ptrButton->Set_objBackBrush(Solid(160, 160, 160));
     ptrButton->SetVisible(true);
     ptrPage->AddSubWidget(ptrButton);
@@ -70,14 +70,14 @@ void TestWindow::InitializeControls()
     ptrPage = arrPagePtrs[1];
     auto* ptrCheck = new KvCheckBox(ptrPage);
     ptrCheck->Set_strText("MyCheckBox");
-    ptrCheck->Set_objFrame(Bounds(50, 200, 50, 75));
+    ptrCheck->Set_objFrame(Frame(50, 200, 50, 75));
     ptrCheck->Set_objBackBrush(Solid(255, 255, 0));
     ptrCheck->Set_blnChecked(true);
     ptrCheck->SetVisible(true);
     ptrPage->AddSubWidget(ptrCheck);
     auto* ptrCombo = new KvComboBox(ptrPage);
     ptrCombo->Set_strText("MyComboBox");
-    ptrCombo->Set_objFrame(Bounds(50, 250, 100, 125));
+    ptrCombo->Set_objFrame(Frame(50, 250, 100, 125));
     ptrCombo->Set_objBackBrush(Solid(255, 255, 255));
     KvPrograms::AddOptions(ptrCombo);
     ptrCombo->Set_intWidth(200);
@@ -87,7 +87,7 @@ void TestWindow::InitializeControls()
     ptrPage = arrPagePtrs[2];
     auto* ptrRadio = new KvRadioButton(ptrPage);
     ptrRadio->Set_strText("MyRadioButton");
-    ptrRadio->Set_objFrame(Bounds(50, 200, 50, 100));
+    ptrRadio->Set_objFrame(Frame(50, 200, 50, 100));
     for (const char* szOption : {"Option One", "Option Two", "Option Three"})
         ptrRadio->AddOption(szOption);
     ptrRadio->SetIndex(1);
@@ -97,14 +97,14 @@ void TestWindow::InitializeControls()
     ptrPage = arrPagePtrs[3];
     auto* ptrSlider = new KvSlider(ptrPage);
     ptrSlider->Set_strText("MySlider");
-    ptrSlider->Set_objFrame(Bounds(50, 250, 50, 75));
+    ptrSlider->Set_objFrame(Frame(50, 250, 50, 75));
     ptrSlider->Set_objBackBrush(Solid(200, 200, 200));
     ptrSlider->Set_intMin(0);
     ptrSlider->Set_intMax(100);
     ptrSlider->Set_intValue(75);
     ptrPage->AddSubWidget(ptrSlider);
     // The program's own picture, scaled to the frame that shows it.
-    const KV::KvCore::KvRectI objPictureFrame = Bounds(25, 250, 100, 250);
+    const KV::KvCore::KvRectI objPictureFrame = Frame(25, 250, 100, 250);
     KV::KvCore::KvBitmap objPicture;
     objPicture.m_intResourceID = 101;
     objPicture.Load();
@@ -116,7 +116,7 @@ void TestWindow::InitializeControls()
     ptrPage->AddSubWidget(ptrPictureFrame);
 
     auto* ptrGrid = new KvGridView(this);
-    ptrGrid->Set_objFrame(Bounds(350, 700, 50, 450));
+    ptrGrid->Set_objFrame(Frame(350, 700, 50, 450));
     ptrGrid->Set_intNumFixedRows(1);
     ptrGrid->Set_intNumFixedCols(1);
     ptrGrid->Resize(10, 10);
