@@ -305,6 +305,21 @@ void CheckModal(ProgramRun& objRun)
     EXPECT_EQ(Hex(ptrModeless->Pixel(490, 190)), Hex(lngColor)) << "the modeless dialog lost its colour";
 }
 
+// The leftmost column of black text inside the "Date" button's face, or
+// past its right edge when there is none: a longer caption starts further
+// left.
+int LeftmostText(ProgramRun& objRun)
+{
+    const Area objFace{32, 118, 60, 90};
+    const int intWidth = objFace.xMax - objFace.xMin + 1;
+    const std::vector<uint32_t> arrPixels = objRun.Pixels(objFace);
+    int intLeftmost = objFace.xMax + 1;
+    for (size_t i = 0; i < arrPixels.size(); ++i)
+        if (arrPixels[i] == Rgb(0, 0, 0))
+            intLeftmost = std::min(intLeftmost, objFace.xMin + static_cast<int>(i % intWidth));
+    return intLeftmost;
+}
+
 const ProgramRow kPrograms[] = {
     {"demo_scrollarea", 1001, 601,
      [](ProgramRun& objRun) {
@@ -345,6 +360,59 @@ const ProgramRow kPrograms[] = {
          objRun.ExpectFilled(objPageCorner, Rgb(160, 160, 160), "PageFour");
          objRun.ExpectLacks(objFirstTab, kOpenTab, "PageOne's closed tab");
          objRun.ExpectHolds({455, 499, 127, 172}, Rgb(255, 0, 0), "the digital meter's red segments of 150");
+     }},
+    {"demo_simple", 1001, 601,
+     [](ProgramRun& objRun) {
+         objRun.Expect(33, 58, Rgb(160, 160, 160), "the Date button's face");
+         objRun.Expect(75, 52, Rgb(210, 210, 210), "the Date button's top bevel");
+         objRun.Expect(133, 58, Rgb(50, 220, 100), "ColorButton's face");
+         objRun.Expect(412, 212, Rgb(255, 255, 255), "Option One's free centre");
+         objRun.Expect(412, 242, Rgb(0, 0, 0), "Option Two's chosen centre");
+         objRun.Expect(412, 272, Rgb(255, 255, 255), "Option Three's free centre");
+         objRun.ExpectNear(420, 420, Rgb(40, 110, 220), 3, "the picture's blue field");
+         objRun.ExpectNear(420, 490, Rgb(60, 170, 60), 3, "the picture's green band");
+         const int intCaptionBefore = LeftmostText(objRun);
+
+         // Cancelled: the caption stays.
+         objRun.ClickOnly(75, 75);
+         std::unique_ptr<ProgramRun> ptrDialog = objRun.NewWindow();
+         ASSERT_TRUE(ptrDialog) << "Date opened no window";
+         EXPECT_EQ(ptrDialog->Width(), 501);
+         EXPECT_EQ(ptrDialog->Height(), 451);
+         ptrDialog->Shot("demo_simple-date");
+         ptrDialog->Expect(33, 368, Rgb(0, 255, 0), "the dialog's OK face");
+         ptrDialog->ClickOnly(400, 380);
+         ASSERT_TRUE(ptrDialog->WaitGone()) << "Cancel left the dialog";
+         objRun.Click(187, 75);
+         EXPECT_EQ(LeftmostText(objRun), intCaptionBefore) << "the caption changed on Cancel";
+
+         // Accepted: "01/01/2017", shown at the next paint, wider than "Date".
+         objRun.ClickOnly(75, 75);
+         ptrDialog = objRun.NewWindow();
+         ASSERT_TRUE(ptrDialog) << "Date opened no window";
+         ptrDialog->ClickOnly(62, 380);
+         ASSERT_TRUE(ptrDialog->WaitGone()) << "OK left the dialog";
+         objRun.Click(187, 75);
+         objRun.Shot("demo_simple-accepted");
+         const int intCaptionAccepted = LeftmostText(objRun);
+         EXPECT_LT(intCaptionAccepted, intCaptionBefore - 10) << "the caption did not grow to a date";
+
+         // The lowest int in every edit: a 35-character caption, no overrun.
+         objRun.ClickOnly(75, 75);
+         ptrDialog = objRun.NewWindow();
+         ASSERT_TRUE(ptrDialog) << "Date opened no window";
+         for (const int intEditX : {180, 292, 392}) {
+             ptrDialog->ClickOnly(intEditX, 62);
+             for (int i = 0; i < 6; ++i)
+                 ptrDialog->Key("BackSpace");
+             ptrDialog->Type(intEditX, 62, "-2147483648");
+             ptrDialog->Key("Return");
+         }
+         ptrDialog->ClickOnly(62, 380);
+         ASSERT_TRUE(ptrDialog->WaitGone()) << "OK left the dialog";
+         objRun.Click(187, 75);
+         objRun.Shot("demo_simple-lowest");
+         EXPECT_LE(LeftmostText(objRun), intCaptionAccepted) << "the long caption is not shown";
      }},
     {"demo_simplechart", 1201, 801,
      [](ProgramRun& objRun) {
