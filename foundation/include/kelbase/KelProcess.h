@@ -37,6 +37,9 @@ public:
     int SortAttributes();
 
 protected:
+    // The readers size the list once they know the count.
+    friend class TreeTextReader;
+
     std::vector<KelAttribute*> m_arrAttributes;
     uint32_t m_ulngCurrAttribute;
 };
