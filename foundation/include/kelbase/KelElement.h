@@ -115,8 +115,10 @@ public:
     int UpdateIndexes();
 
 protected:
-    // The readers size the lists once they know the count.
+    // The readers size the lists once they know the count; the writers walk
+    // them directly.
     friend class TreeTextReader;
+    friend class TreeTextWriter;
 
     std::vector<KelAttribute*> m_arrAttributes;
     std::vector<KelComment*> m_arrComments;

@@ -91,8 +91,10 @@ public:
     void DecodeSpecialChars(std::string& strText) const;
 
 protected:
-    // The readers fill names and values in place.
+    // The readers fill names and values in place; the writers read them
+    // without copies.
     friend class TreeTextReader;
+    friend class TreeTextWriter;
 
     KelNode* m_ptrParentNode;
     KelArchNodeType m_objNodeType;
