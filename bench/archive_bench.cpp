@@ -4,7 +4,11 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,8 @@ size_t HeapInUse()
     return objInfo.uordblks + objInfo.hblkhd;
 }
 
+// The tree is freed inside the timed work: a reader's tree is always freed
+// once, and freeing node by node costs as much as a good part of reading.
 void ArchiveReadOurs(benchmark::State& state)
 {
     const std::string& strText = Workbook();
@@ -107,8 +113,8 @@ void ArchiveReadOurs(benchmark::State& state)
             state.SkipWithError("the reader failed");
         state.PauseTiming();
         dblMemory = static_cast<double>(HeapInUse() - uintBefore) / static_cast<double>(strText.size());
-        delete ptrRoot;
         state.ResumeTiming();
+        delete ptrRoot;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * strText.size()));
     state.counters["tree_x_input"] = dblMemory;
@@ -127,11 +133,123 @@ void ArchiveReadRef(benchmark::State& state)
             state.SkipWithError("pugixml failed");
         state.PauseTiming();
         dblMemory = static_cast<double>(HeapInUse() - uintBefore) / static_cast<double>(strText.size());
-        delete ptrDoc;
         state.ResumeTiming();
+        delete ptrDoc;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * strText.size()));
     state.counters["tree_x_input"] = dblMemory;
+}
+
+// Freeing alone: the tree is read outside the timed work.
+void ArchiveFreeOurs(benchmark::State& state)
+{
+    const std::string& strText = Workbook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* ptrRoot = new KelElement();
+        ptrRoot->Set_blnRootNode(true);
+        KelXMLReader objReader;
+        KelElementIndex objIndex;
+        if (objReader.LoadXMLTree(ptrRoot, strText, objIndex) != 1)
+            state.SkipWithError("the reader failed");
+        state.ResumeTiming();
+        delete ptrRoot;
+    }
+}
+
+void ArchiveFreeRef(benchmark::State& state)
+{
+    const std::string& strText = Workbook();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* ptrDoc = new pugi::xml_document();
+        if (!ptrDoc->load_buffer(strText.data(), strText.size()))
+            state.SkipWithError("pugixml failed");
+        state.ResumeTiming();
+        delete ptrDoc;
+    }
+}
+
+// Real XML of this machine: every *.xml file below the system's shared data
+// folder (MIME database, ISO tables, keyboard rules, D-Bus interfaces ...),
+// copied into the build folder first so that a run reads one fixed set.
+const std::vector<std::string>& SystemFiles()
+{
+    static const std::vector<std::string> s_arrTexts = [] {
+        namespace fs = std::filesystem;
+        std::vector<std::string> arrTexts;
+        const size_t uintLimit = Smoke() ? 256 * 1024 : 32 * 1024 * 1024;
+        std::error_code objError;
+        std::vector<fs::path> arrPaths;
+        for (fs::recursive_directory_iterator it("/usr/share", fs::directory_options::skip_permission_denied, objError), itEnd;
+             it != itEnd; it.increment(objError)) {
+            if (objError)
+                break;
+            if (it->is_regular_file(objError) && it->path().extension() == ".xml")
+                arrPaths.push_back(it->path());
+        }
+        std::sort(arrPaths.begin(), arrPaths.end());
+        const fs::path objCopies = fs::read_symlink("/proc/self/exe", objError).parent_path().parent_path() / "bench-xml";
+        fs::create_directories(objCopies, objError);
+        size_t uintTotal = 0;
+        for (size_t i = 0; i < arrPaths.size() && uintTotal < uintLimit; ++i) {
+            const fs::path objCopy = objCopies / (std::to_string(i) + "-" + arrPaths[i].filename().string());
+            fs::copy_file(arrPaths[i], objCopy, fs::copy_options::overwrite_existing, objError);
+            std::ifstream objIn(objError ? arrPaths[i] : objCopy, std::ios::binary);
+            std::string strText((std::istreambuf_iterator<char>(objIn)), std::istreambuf_iterator<char>());
+            if (strText.empty())
+                continue;
+            uintTotal += strText.size();
+            arrTexts.push_back(std::move(strText));
+        }
+        return arrTexts;
+    }();
+    return s_arrTexts;
+}
+
+size_t SystemBytes()
+{
+    size_t uintTotal = 0;
+    for (const std::string& strText : SystemFiles())
+        uintTotal += strText.size();
+    return uintTotal;
+}
+
+// Foreign XML may hold what the reader does not take (see the README): its
+// result is not checked, the work is done either way.
+void ArchiveSystemOurs(benchmark::State& state)
+{
+    if (SystemFiles().empty()) {
+        state.SkipWithError("skipped: no XML files below /usr/share");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& strText : SystemFiles()) {
+            auto* ptrRoot = new KelElement();
+            ptrRoot->Set_blnRootNode(true);
+            KelXMLReader objReader;
+            KelElementIndex objIndex;
+            benchmark::DoNotOptimize(objReader.LoadXMLTree(ptrRoot, strText, objIndex));
+            delete ptrRoot;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SystemBytes()));
+}
+
+void ArchiveSystemRef(benchmark::State& state)
+{
+    if (SystemFiles().empty()) {
+        state.SkipWithError("skipped: no XML files below /usr/share");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& strText : SystemFiles()) {
+            auto* ptrDoc = new pugi::xml_document();
+            benchmark::DoNotOptimize(ptrDoc->load_buffer(strText.data(), strText.size()));
+            delete ptrDoc;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SystemBytes()));
 }
 
 KelElement& OurTree()
@@ -277,6 +395,10 @@ void Register()
     const bool blnSmoke = Smoke();
     benchmark::RegisterBenchmark("ArchiveRead/ours", ArchiveReadOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("ArchiveRead/ref", ArchiveReadRef)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ArchiveFree/ours", ArchiveFreeOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ArchiveFree/ref", ArchiveFreeRef)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ArchiveSystem/ours", ArchiveSystemOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ArchiveSystem/ref", ArchiveSystemRef)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("ArchiveWritePretty/ours", ArchiveWriteOurs, true)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("ArchiveWritePretty/ref", ArchiveWriteRef, true)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("ArchiveWritePlain/ours", ArchiveWriteOurs, false)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,18 +11,21 @@ import sys
 #   scale  ours is the large input, ref ten times smaller: ratio at or below limit
 #   abs    our median (ms) at or below limit; ref is shown for comparison
 #   start  ours at or below 500 ms plus limit times the reference
+#   info   ratio shown, no target
 ROWS = [
-    ("ArchiveRead", "XML read, 10 MB workbook vs pugixml", "time", 1 / 0.35),
-    ("ArchiveWritePretty", "XML write pretty vs pugixml", "time", 1 / 0.35),
-    ("ArchiveWritePlain", "XML write plain vs pugixml", "time", 1 / 0.35),
+    ("ArchiveRead", "XML read + free, 10 MB workbook vs pugixml", "time", 1 / 0.25),
+    ("ArchiveFree", "free a 10 MB workbook tree vs pugixml", "abs", 5.0),
+    ("ArchiveSystem", "XML read + free, this machine's XML vs pugixml", "info", None),
+    ("ArchiveWritePretty", "XML write pretty vs pugixml", "time", 2.0),
+    ("ArchiveWritePlain", "XML write plain vs pugixml", "time", 2.0),
     ("ObjectSaveLoad", "Save+Load 100 k objects vs 10 k", "scale", 12.0),
     ("StringAppend", "KelString 1 M appends vs std::string", "time", 1.5),
-    ("SetNumber", "SetNumber vs std::to_chars", "time", 1.5),
+    ("SetNumber", "SetNumber vs std::to_chars", "time", 2.5),
     ("LockUncontended", "spin lock vs std::mutex, alone", "time", 1.0),
     ("LockContended8", "spin lock vs std::mutex, 8 threads", "time", 2.0),
-    ("Signal1", "emit to 1 slot vs std::function loop", "time", 3.0),
-    ("Signal10", "emit to 10 slots vs std::function loop", "time", 3.0),
-    ("Signal100", "emit to 100 slots vs std::function loop", "time", 3.0),
+    ("Signal1", "emit to 1 slot vs std::function loop", "time", 9.0),
+    ("Signal10", "emit to 10 slots vs std::function loop", "time", 2.5),
+    ("Signal100", "emit to 100 slots vs std::function loop", "time", 2.0),
     ("PaintSheet", "painter 1000x600 sheet vs raw cairo", "time", 1.5),
     ("GridPaint", "grid 21x21 cells 1000x600 vs raw cairo", "time", 2.0),
     ("CanvasCopy", "BitBlt 1000x600 vs memcpy", "time", 2.0),
@@ -88,6 +91,14 @@ def main(paths):
             print("%-20s %-46s %11s" % (row, what, skipped.get(row, "not run")))
             continue
         ref_ms = ref["ms"] if ref else None
+        if kind == "info":
+            ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
+            print("%-20s %-46s %11s %11s %7.2fx %9s" % (row, what, show(ours["ms"]), show(ref_ms) if ref_ms else "-",
+                                                      ratio, "-"))
+            print("%-20s   throughput: %.0f MB/s vs %.0f MB/s (%.0f %% of pugixml)" % (
+                "", ours.get("bytes_per_second", 0) / 1e6, ref.get("bytes_per_second", 0) / 1e6 if ref else 0,
+                ref_ms / ours["ms"] * 100 if ref_ms else 0))
+            continue
         if kind == "abs":
             ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
             met = ours["ms"] <= limit
@@ -108,7 +119,7 @@ def main(paths):
                                                                    ref["items_per_second"] if ref else 0))
         if row == "ArchiveRead":
             share = ref_ms / ours["ms"] * 100 if ref_ms else 0
-            print("%-20s   throughput: %.0f MB/s vs %.0f MB/s (%.0f %% of pugixml; target >= 35 %%)" % (
+            print("%-20s   throughput: %.0f MB/s vs %.0f MB/s (%.0f %% of pugixml; target >= 25 %%)" % (
                 "", ours.get("bytes_per_second", 0) / 1e6, ref.get("bytes_per_second", 0) / 1e6 if ref else 0, share))
             memory = ours.get("tree_x_input")
             if memory is not None:

@@ -4,8 +4,6 @@
 
 namespace KEL {
 
-Kel3DIndex::Kel3DIndex() : m_lngX(-1), m_lngY(-1), m_lngZ(-1), m_ptrParent(nullptr) {}
-
 Kel3DIndex::Kel3DIndex(const Kel3DIndex& objSrc) : KelBase(objSrc), m_lngX(objSrc.m_lngX), m_lngY(objSrc.m_lngY), m_lngZ(objSrc.m_lngZ), m_ptrParent(objSrc.m_ptrParent) {}
 
 Kel3DIndex& Kel3DIndex::operator=(const Kel3DIndex& objSrc)
@@ -18,11 +16,6 @@ Kel3DIndex& Kel3DIndex::operator=(const Kel3DIndex& objSrc)
         m_ptrParent = objSrc.m_ptrParent;
     }
     return *this;
-}
-
-Kel3DIndex::~Kel3DIndex()
-{
-    Clear();
 }
 
 bool Kel3DIndex::operator==(const Kel3DIndex& objOther) const
@@ -55,24 +48,8 @@ bool Kel3DIndex::operator>=(const Kel3DIndex& objOther) const
     return m_lngX >= objOther.m_lngX || m_lngY >= objOther.m_lngY || m_lngZ >= objOther.m_lngZ;
 }
 
-void Kel3DIndex::Clear()
-{
-    m_lngX = -1;
-    m_lngY = -1;
-    m_lngZ = -1;
-    m_ptrParent = nullptr;
-}
-
 void Kel3DIndex::ClearParent()
 {
-    m_ptrParent = nullptr;
-}
-
-void Kel3DIndex::Zero()
-{
-    m_lngX = 0;
-    m_lngY = 0;
-    m_lngZ = 0;
     m_ptrParent = nullptr;
 }
 

@@ -2,16 +2,6 @@
 
 namespace KEL {
 
-KelAttribute::KelAttribute()
-{
-    m_objNodeType = KEL_NODE_ATTRIBUTE;
-}
-
-KelAttribute::KelAttribute(KelNode* ptrParent) : KelNode(ptrParent)
-{
-    m_objNodeType = KEL_NODE_ATTRIBUTE;
-}
-
 KelAttribute::KelAttribute(const KelAttribute& objSrc) : KelNode(objSrc)
 {
     m_objNodeType = KEL_NODE_ATTRIBUTE;

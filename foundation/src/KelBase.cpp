@@ -4,19 +4,11 @@
 
 namespace KEL {
 
-KelBase::KelBase() : m_objType(KEL_BASE), m_blnSafeCall(false) {}
-
 KelBase::KelBase(const KelBase&) : KelBase() {}
 
 KelBase& KelBase::operator=(const KelBase&)
 {
     return *this;
-}
-
-KelBase::~KelBase()
-{
-    m_strType.clear();
-    m_objType = static_cast<KelObjectType>(-1);
 }
 
 KelObjectType KelBase::Get_objType(const KelBase* ptrObject)

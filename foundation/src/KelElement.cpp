@@ -4,20 +4,6 @@
 
 namespace KEL {
 
-KelElement::KelElement()
-    : m_ulngCurrAttribute(0), m_ulngCurrComment(0), m_ulngCurrProcess(0), m_ulngCurrSubElement(0),
-      m_blnRootNode(false), m_blnNullNode(false)
-{
-    m_objNodeType = KEL_NODE_ELEMENT;
-}
-
-KelElement::KelElement(KelNode* ptrParent)
-    : KelNode(ptrParent), m_ulngCurrAttribute(0), m_ulngCurrComment(0), m_ulngCurrProcess(0),
-      m_ulngCurrSubElement(0), m_blnRootNode(false), m_blnNullNode(false)
-{
-    m_objNodeType = KEL_NODE_ELEMENT;
-}
-
 KelElement::KelElement(const KelElement& objSrc)
     : KelNode(objSrc), m_ulngCurrAttribute(0), m_ulngCurrComment(0), m_ulngCurrProcess(0),
       m_ulngCurrSubElement(0), m_blnRootNode(objSrc.m_blnRootNode), m_blnNullNode(objSrc.m_blnNullNode)

@@ -1,5 +1,7 @@
 #include "kelbase/KelNode.h"
 
+#include "text/NodeArena.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -105,18 +107,14 @@ std::string FormatNumber(const char* szFormat, A... args)
 
 } // namespace
 
-KelNode::KelNode()
-    : m_ptrParentNode(nullptr), m_objNodeType(static_cast<KelArchNodeType>(0)), m_objType(KEL_STRING)
+void* KelNode::operator new(size_t uintSize)
 {
-    m_objIndex.Zero();
+    return NodeArena::Allocate(uintSize);
 }
 
-KelNode::KelNode(KelNode* ptrParent) : KelNode()
+void KelNode::operator delete(void* ptrNode, size_t uintSize) noexcept
 {
-    if (ptrParent) {
-        m_ptrParentNode = ptrParent;
-        m_objIndex.Clear();
-    }
+    NodeArena::Free(ptrNode, uintSize);
 }
 
 KelNode::KelNode(const KelNode& objSrc)

@@ -44,10 +44,10 @@ KelSpinLock::~KelSpinLock()
     m_objKey.setNull();
 }
 
-void KelSpinLock::lock(const KelGUID128& objOwner)
+void KelSpinLock::waitAndLock()
 {
     unsigned int uintPauses = 1;
-    while (m_blnFlag.exchange(true, std::memory_order_acquire)) {
+    do {
         // Spin on a plain read so waiters do not fight over the cache line,
         // and back off: many waiters reading the line at once slow the
         // holder down on its way to the release.
@@ -57,26 +57,13 @@ void KelSpinLock::lock(const KelGUID128& objOwner)
             if (uintPauses < s_uintMaxPauses)
                 uintPauses *= 2;
         }
-    }
-    m_objOwner.m_objID = objOwner;
-}
-
-void KelSpinLock::unlock(const KelGUID128& objOwner)
-{
-    if (m_objOwner.m_objID == objOwner)
-        release();
+    } while (m_blnFlag.exchange(true, std::memory_order_acquire));
 }
 
 void KelSpinLock::forceUnlock(const KelGUID128& objKey)
 {
     if (m_objKey == objKey)
         release();
-}
-
-void KelSpinLock::release()
-{
-    m_objOwner.clear();
-    m_blnFlag.store(false, std::memory_order_release);
 }
 
 } // namespace KEL

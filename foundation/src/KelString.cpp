@@ -1,5 +1,7 @@
 #include "kelbase/KelString.h"
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -22,6 +24,25 @@ unsigned int BlockBytes(unsigned int uintCount)
 unsigned int TextLength(const char* ptrText)
 {
     return ptrText ? static_cast<unsigned int>(std::strlen(ptrText)) : 0;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kSpare = 0;
+#else
+constexpr std::size_t kSpare = 32;
+#endif
+
+// Whether the allocator's block already holds a block of uintBytes with
+// little to spare, so that resizing it would change nothing but the size
+// asked for. The block stays exactly fitted in its counts. Under
+// AddressSanitizer the usable size is the size asked for and nothing may
+// spare: every block is then resized to the byte, and an overrun is seen.
+bool FitsInPlace(ChrNode* ptrNode, unsigned int uintBytes, bool blnGrowing)
+{
+    const std::size_t uintUsable = malloc_usable_size(ptrNode);
+    if (uintUsable < uintBytes)
+        return false;
+    return blnGrowing || uintUsable - uintBytes <= kSpare;
 }
 
 // A new block of count characters, all zero; null when the heap is exhausted.
@@ -81,6 +102,17 @@ void KelString::setShared()
 
 void KelString::assign(const char* ptrSrc, unsigned int uintLen)
 {
+    if (uintLen > 0 && !isShared() && FitsInPlace(m_ptrData, BlockBytes(uintLen), false)) {
+        // The source may lie in this block.
+        const unsigned int uintOld = count();
+        std::memmove(chars(), ptrSrc, uintLen);
+        if (uintOld > uintLen)
+            std::memset(chars() + uintLen, 0, uintOld - uintLen);
+        m_ptrData->m_uintCount = uintLen;
+        m_ptrData->m_uintCapacity = uintLen;
+        chars()[uintLen] = 0;
+        return;
+    }
     ChrNode* ptrNew = nullptr;
     if (uintLen > 0) {
         ptrNew = NewBlock(uintLen);
@@ -370,10 +402,12 @@ bool KelString::grow(unsigned int uintCount)
 {
     unsigned int uintOld = count();
     unsigned int uintNew = uintOld + uintCount;
-    ChrNode* ptrNew = static_cast<ChrNode*>(qMemReAlloc(m_ptrData, BlockBytes(uintNew)));
-    if (ptrNew == nullptr)
-        return false;
-    m_ptrData = ptrNew;
+    if (!FitsInPlace(m_ptrData, BlockBytes(uintNew), true)) {
+        ChrNode* ptrNew = static_cast<ChrNode*>(qMemReAlloc(m_ptrData, BlockBytes(uintNew)));
+        if (ptrNew == nullptr)
+            return false;
+        m_ptrData = ptrNew;
+    }
     m_ptrData->m_uintCount = uintNew;
     m_ptrData->m_uintCapacity = uintNew;
     chars()[uintOld] = ' ';

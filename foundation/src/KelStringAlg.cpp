@@ -232,13 +232,26 @@ public:
         static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
         bool blnNegative = intRadix == 10 && static_cast<int32_t>(uintBits) < 0;
         uint32_t uintMagnitude = blnNegative ? 0u - uintBits : uintBits;
-        // Radix 10 by a constant: the compiler turns the division into a
-        // multiplication, many times cheaper than dividing by a variable.
+        // Radix 10 by a constant, two digits a step: the compiler turns the
+        // division into a multiplication, many times cheaper than dividing
+        // by a variable.
         if (intRadix == 10) {
-            do {
-                *--m_ptrStart = kDigits[uintMagnitude % 10u];
-                uintMagnitude /= 10u;
-            } while (uintMagnitude != 0);
+            static constexpr char kPairs[] =
+                "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                "8081828384858687888990919293949596979899";
+            while (uintMagnitude >= 100u) {
+                const uint32_t uintPair = (uintMagnitude % 100u) * 2u;
+                uintMagnitude /= 100u;
+                *--m_ptrStart = kPairs[uintPair + 1];
+                *--m_ptrStart = kPairs[uintPair];
+            }
+            if (uintMagnitude >= 10u) {
+                *--m_ptrStart = kPairs[uintMagnitude * 2u + 1];
+                *--m_ptrStart = kPairs[uintMagnitude * 2u];
+            } else {
+                *--m_ptrStart = kDigits[uintMagnitude];
+            }
         } else {
             do {
                 *--m_ptrStart = kDigits[uintMagnitude % unsigned(intRadix)];

@@ -202,6 +202,44 @@ TEST(ReaderRules, RootIsNotClearedFirst)
     EXPECT_EQ(objRoot.GetSubElement(0u)->Get_strName(), "kept");
 }
 
+// A read tree's nodes are deleted one by one in any order, live beside
+// nodes made and adopted afterwards, and outlive the reader; values that
+// need the encoding and values that do not are stored as the setter would.
+TEST(ReaderRules, ReadNodesAreDeletedOneByOne)
+{
+    std::string strText = "<root>";
+    for (int i = 0; i < 2000; ++i)
+        strText += "<e" + std::to_string(i) + " n=\"" + std::to_string(i) + "\" v=\"a&amp;b\">x &lt; y &amp z</e" +
+                   std::to_string(i) + ">";
+    strText += "<!--note--></root>";
+    auto* ptrRoot = new KelElement();
+    ASSERT_EQ(ReadXml(*ptrRoot, strText), 1);
+    ASSERT_EQ(ptrRoot->CountSubElements(), 2000);
+    KelNode objSetter;
+    objSetter.Set_strValue(std::string("x &lt; y &amp z"));
+    EXPECT_EQ(ptrRoot->GetSubElement(7u)->Get_strValue(), objSetter.Get_strValue());
+    EXPECT_EQ(AttrValue(ptrRoot->GetSubElement(7u), "v"), "a&amp;b");
+    EXPECT_EQ(ptrRoot->GetComment(0u)->Get_strValue(), "note");
+
+    std::mt19937 objRandom(7);
+    for (int i = 0; i < 1500; ++i) {
+        const unsigned int uintAt = static_cast<unsigned int>(objRandom() % ptrRoot->CountSubElements());
+        if (i % 3 == 0) {
+            ptrRoot->GetSubElement(uintAt)->DeleteAllAttributes();
+        }
+        ASSERT_EQ(ptrRoot->DeleteSubElement(uintAt), 1);
+        if (i % 5 == 0)
+            ptrRoot->AddSubElement()->Set_strName("made");
+        if (i % 7 == 0) {
+            ASSERT_EQ(ptrRoot->AddSubElement(new KelElement()), 1);
+        }
+    }
+    EXPECT_EQ(ptrRoot->CountSubElements(), 2000 - 1500 + 300 + 215);
+    // A second read into the same tree, then the whole tree at once.
+    EXPECT_EQ(ReadXml(*ptrRoot->GetSubElement(0u), "<again a=\"1\"><b/></again>\n"), 1);
+    delete ptrRoot;
+}
+
 // A child whose open tag has no '>' once made the scan start over.
 TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
 {

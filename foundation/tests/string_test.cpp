@@ -115,6 +115,29 @@ TEST(String, AppendAndItsOperators)
     EXPECT_EQ(str.size(), 6u);
 }
 
+// Appends that fit the heap block already there and ones that move it,
+// and assignments over longer and shorter texts: the block stays exactly
+// counted and the text is the standard string's.
+TEST(String, GrowingAndReassignedTextsStayExact)
+{
+    KelString str;
+    std::string strExpected;
+    for (int i = 0; i < 3000; ++i) {
+        const char* ptrPiece = i % 3 == 0 ? "x" : (i % 3 == 1 ? "yz" : "0123456789abcdefghij");
+        str.append(ptrPiece);
+        strExpected += ptrPiece;
+        ASSERT_EQ(str.size(), strExpected.size());
+    }
+    EXPECT_EQ(Text(str), strExpected);
+    EXPECT_EQ(str.capacity(), str.size());
+    for (const char* ptrText : {"short", "a longer text of forty characters, or so", "", "mid-length", "x"}) {
+        str = ptrText;
+        EXPECT_EQ(Text(str), ptrText);
+        EXPECT_EQ(str.capacity(), std::strlen(ptrText));
+        EXPECT_EQ(str.unicode()[str.size()], '\0');
+    }
+}
+
 TEST(String, Prepend)
 {
     KelString str;

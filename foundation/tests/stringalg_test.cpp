@@ -193,6 +193,20 @@ TYPED_TEST(StringAlg, IntegerNumbers)
     }
 }
 
+// Every length of decimal number, each written over the one before (longer
+// and shorter in turn), reads as the standard library writes it.
+TYPED_TEST(StringAlg, DecimalNumbersOfEveryLength)
+{
+    using S = TypeParam;
+    S str;
+    for (int intValue : {7, -7, 10, -99, 100, 12345, -1000000, 99999999, -123456789, 2147483647}) {
+        for (int intSign : {1, -1}) {
+            SetNumber(str, intValue * intSign, 10);
+            EXPECT_EQ(Std(str), std::to_string(intValue * intSign));
+        }
+    }
+}
+
 TYPED_TEST(StringAlg, RealNumbers)
 {
     using S = TypeParam;

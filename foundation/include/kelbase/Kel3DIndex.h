@@ -10,10 +10,10 @@ namespace KEL {
 // the relation, so they order nothing; only == and != are exact.
 class Kel3DIndex : public KelBase {
 public:
-    Kel3DIndex();
+    Kel3DIndex() : m_lngX(-1), m_lngY(-1), m_lngZ(-1), m_ptrParent(nullptr) {}
     Kel3DIndex(const Kel3DIndex& objSrc);
     Kel3DIndex& operator=(const Kel3DIndex& objSrc);
-    ~Kel3DIndex() override;
+    ~Kel3DIndex() override { Clear(); }
 
     bool operator==(const Kel3DIndex& objOther) const;
     bool operator!=(const Kel3DIndex& objOther) const;
@@ -22,9 +22,21 @@ public:
     bool operator>(const Kel3DIndex& objOther) const;
     bool operator>=(const Kel3DIndex& objOther) const;
 
-    void Clear();
+    void Clear()
+    {
+        m_lngX = -1;
+        m_lngY = -1;
+        m_lngZ = -1;
+        m_ptrParent = nullptr;
+    }
     void ClearParent();
-    void Zero();
+    void Zero()
+    {
+        m_lngX = 0;
+        m_lngY = 0;
+        m_lngZ = 0;
+        m_ptrParent = nullptr;
+    }
 
     int Save(KelElement* ptrElement, std::string strName, bool blnRecursive) override;
     int Load(KelElement* ptrElement, std::string strName) override;

@@ -7,8 +7,8 @@ namespace KEL {
 // A name = value pair; the value is held encoded.
 class KelAttribute : public KelNode {
 public:
-    KelAttribute();
-    explicit KelAttribute(KelNode* ptrParent);
+    KelAttribute() { m_objNodeType = KEL_NODE_ATTRIBUTE; }
+    explicit KelAttribute(KelNode* ptrParent) : KelNode(ptrParent) { m_objNodeType = KEL_NODE_ATTRIBUTE; }
     KelAttribute(const KelAttribute& objSrc);
     KelAttribute& operator=(const KelAttribute& objSrc);
     ~KelAttribute() override = default;

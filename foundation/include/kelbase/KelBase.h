@@ -12,12 +12,16 @@ class KelElement;
 // archive operations.
 class KelBase {
 public:
-    KelBase();
+    KelBase() : m_objType(KEL_BASE), m_blnSafeCall(false) {}
     // A copy starts as a fresh object: the derived constructor sets its own
     // type name and code, whatever the source held.
     KelBase(const KelBase& objSrc);
     KelBase& operator=(const KelBase& objSrc);
-    virtual ~KelBase();
+    virtual ~KelBase()
+    {
+        m_strType.clear();
+        m_objType = static_cast<KelObjectType>(-1);
+    }
 
     virtual int Save(KelElement* ptrElement, std::string strName, bool blnRecursive);
     virtual int Load(KelElement* ptrElement, std::string strName);

@@ -16,8 +16,18 @@ namespace KEL {
 // return the first match.
 class KelElement : public KelNode {
 public:
-    KelElement();
-    explicit KelElement(KelNode* ptrParent);
+    KelElement()
+        : m_ulngCurrAttribute(0), m_ulngCurrComment(0), m_ulngCurrProcess(0), m_ulngCurrSubElement(0),
+          m_blnRootNode(false), m_blnNullNode(false)
+    {
+        m_objNodeType = KEL_NODE_ELEMENT;
+    }
+    explicit KelElement(KelNode* ptrParent)
+        : KelNode(ptrParent), m_ulngCurrAttribute(0), m_ulngCurrComment(0), m_ulngCurrProcess(0),
+          m_ulngCurrSubElement(0), m_blnRootNode(false), m_blnNullNode(false)
+    {
+        m_objNodeType = KEL_NODE_ELEMENT;
+    }
     // Copies the node part and both flags, never the children.
     KelElement(const KelElement& objSrc);
     // Keeps the element's own children.
@@ -105,6 +115,11 @@ public:
     int UpdateIndexes();
 
 protected:
+    // The readers size the lists once they know the count; the writers walk
+    // them directly.
+    friend class TreeTextReader;
+    friend class TreeTextWriter;
+
     std::vector<KelAttribute*> m_arrAttributes;
     std::vector<KelComment*> m_arrComments;
     std::vector<KelProcess*> m_arrProcesses;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kelbase/Kel3DIndex.h"
@@ -13,12 +14,26 @@ namespace KEL {
 // refuses them.
 class KelNode {
 public:
-    KelNode();
+    KelNode() : m_ptrParentNode(nullptr), m_objNodeType(static_cast<KelArchNodeType>(0)), m_objType(KEL_STRING)
+    {
+        m_objIndex.Zero();
+    }
     // With a parent the position stays unset (-1) until an index update.
-    explicit KelNode(KelNode* ptrParent);
+    explicit KelNode(KelNode* ptrParent)
+        : m_ptrParentNode(ptrParent), m_objNodeType(static_cast<KelArchNodeType>(0)), m_objType(KEL_STRING)
+    {
+        if (!ptrParent)
+            m_objIndex.Zero();
+    }
     KelNode(const KelNode& objSrc);
     KelNode& operator=(const KelNode& objSrc);
     virtual ~KelNode();
+
+    // A reader's nodes lie side by side in blocks of its document (freed
+    // with their last node); other nodes come from the heap. Each node is
+    // deleted on its own either way.
+    static void* operator new(size_t uintSize);
+    static void operator delete(void* ptrNode, size_t uintSize) noexcept;
 
     std::string Get_strName() const { return m_strName; }
     void Set_strName(const std::string& strName) { m_strName = strName; }
@@ -76,6 +91,11 @@ public:
     void DecodeSpecialChars(std::string& strText) const;
 
 protected:
+    // The readers fill names and values in place; the writers read them
+    // without copies.
+    friend class TreeTextReader;
+    friend class TreeTextWriter;
+
     KelNode* m_ptrParentNode;
     KelArchNodeType m_objNodeType;
     Kel3DIndex m_objIndex;

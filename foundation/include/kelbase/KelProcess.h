@@ -37,6 +37,11 @@ public:
     int SortAttributes();
 
 protected:
+    // The readers size the list once they know the count; the writers walk
+    // it directly.
+    friend class TreeTextReader;
+    friend class TreeTextWriter;
+
     std::vector<KelAttribute*> m_arrAttributes;
     uint32_t m_ulngCurrAttribute;
 };

@@ -20,8 +20,19 @@ public:
     KelSpinLock& operator=(const KelSpinLock& objSrc);
     ~KelSpinLock();
 
-    void lock(const KelGUID128& objOwner);
-    void unlock(const KelGUID128& objOwner);
+    // The uncontended ways in and out are inline: every signal emission
+    // takes the lock twice.
+    void lock(const KelGUID128& objOwner)
+    {
+        if (m_blnFlag.exchange(true, std::memory_order_acquire))
+            waitAndLock();
+        m_objOwner.m_objID = objOwner;
+    }
+    void unlock(const KelGUID128& objOwner)
+    {
+        if (m_objOwner.m_objID == objOwner)
+            release();
+    }
     void forceUnlock(const KelGUID128& objKey);
 
     bool isLocked() const { return m_blnFlag.load(std::memory_order_acquire); }
@@ -29,7 +40,13 @@ public:
     const KelGUID128& Get_objKey() const { return m_objKey; }
 
 private:
-    void release();
+    // Spins until the flag is taken.
+    void waitAndLock();
+    void release()
+    {
+        m_objOwner.clear();
+        m_blnFlag.store(false, std::memory_order_release);
+    }
 
     std::atomic<bool> m_blnFlag;
     KelThreadData m_objOwner;

@@ -9,14 +9,21 @@ namespace KEL {
 // out of the scope releases it.
 class KelSpinLockScope {
 public:
-    explicit KelSpinLockScope(KelSpinLock& objLock) : m_objLock(objLock) { m_objLock.lock(m_objOwner); }
-    ~KelSpinLockScope() { m_objLock.unlock(m_objOwner); }
+    explicit KelSpinLockScope(KelSpinLock& objLock) : m_objLock(objLock) { m_objLock.lock(NullOwner()); }
+    ~KelSpinLockScope() { m_objLock.unlock(NullOwner()); }
     KelSpinLockScope(const KelSpinLockScope&) = delete;
     KelSpinLockScope& operator=(const KelSpinLockScope&) = delete;
 
 private:
+    // One null identifier for every scope: signals take their lock on each
+    // emission, and an identifier of their own cost a construction each.
+    static const KelGUID128& NullOwner()
+    {
+        static const KelGUID128 s_objNull;
+        return s_objNull;
+    }
+
     KelSpinLock& m_objLock;
-    KelGUID128 m_objOwner;
 };
 
 } // namespace KEL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -30,6 +31,11 @@ public:
         const long lngLength = static_cast<long>(strText.size());
         if (lngFrom < 0 || lngFrom >= lngLength)
             return -1;
+        // Most matches are near: a short search needs no look into the memo
+        // (the first match is the same whichever way it is found).
+        const long lngNear = m_fnMatch.Find(strText.data(), lngFrom, std::min(lngLength, lngFrom + s_lngShortSearch));
+        if (lngNear >= 0)
+            return lngNear;
         auto itNext = m_mapKnown.upper_bound(lngFrom);
         if (itNext != m_mapKnown.begin()) {
             const auto itKnown = std::prev(itNext);
@@ -68,6 +74,14 @@ struct SearchByte {
     char chrByte;
     long Find(const char* ptrText, long lngFrom, long lngLimit) const
     {
+        // Most bytes sought are a few bytes on: a call costs more than that.
+        const long lngNear = std::min(lngLimit, lngFrom + 16);
+        for (; lngFrom < lngNear; ++lngFrom) {
+            if (ptrText[lngFrom] == chrByte)
+                return lngFrom;
+        }
+        if (lngFrom >= lngLimit)
+            return -1;
         const void* ptrFound = std::memchr(ptrText + lngFrom, chrByte, static_cast<size_t>(lngLimit - lngFrom));
         return ptrFound ? static_cast<long>(static_cast<const char*>(ptrFound) - ptrText) : -1;
     }

@@ -1,7 +1,12 @@
 #include "text/TreeTextReader.h"
 
+#include "text/NodeArena.h"
+
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -64,11 +69,61 @@ bool IsNameChar(char chrByte)
     return !IsWhiteSpace(chrByte) && !IsMarkupChar(chrByte);
 }
 
+// What a value byte asks of the scan: nothing, the end of an element's
+// value, the encoding (a byte it replaces), or a look whether an entity
+// starts there.
+enum ValueByte : unsigned char { VALUE_PLAIN, VALUE_TAG, VALUE_ENCODE, VALUE_AMPERSAND };
+
+constexpr auto s_arrValueBytes = [] {
+    std::array<ValueByte, 256> arrBytes{};
+    arrBytes[static_cast<unsigned char>('<')] = VALUE_TAG;
+    for (char chrByte : {'>', '"', '\'', '='})
+        arrBytes[static_cast<unsigned char>(chrByte)] = VALUE_ENCODE;
+    arrBytes[static_cast<unsigned char>('&')] = VALUE_AMPERSAND;
+    return arrBytes;
+}();
+
+constexpr std::string_view s_arrEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&eq;"};
+
+bool StartsEntity(const char* ptrAt, const char* ptrEnd)
+{
+    const size_t uintRest = static_cast<size_t>(ptrEnd - ptrAt);
+    for (std::string_view strEntity : s_arrEntities) {
+        if (uintRest >= strEntity.size() && ptrAt[1] == strEntity[1] && std::memcmp(ptrAt, strEntity.data(), strEntity.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether storing [ptrFrom, ptrTo) as a value would change it: the test
+// the value setter's encoding makes, so that plain text is stored as it is.
+bool NeedsEncoding(const char* ptrFrom, const char* ptrTo)
+{
+    for (const char* p = ptrFrom; p < ptrTo; ++p) {
+        switch (s_arrValueBytes[static_cast<unsigned char>(*p)]) {
+        case VALUE_PLAIN:
+            break;
+        case VALUE_AMPERSAND:
+            if (!StartsEntity(p, ptrTo))
+                return true;
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-inline bool TreeTextReader::WhiteSpaceTest::operator()(char chrByte) const
+// What Set_strValue stores for the text, without a copy on the way.
+void TreeTextReader::StoreValue(KelNode* ptrNode, const std::string& strText, long lngFrom, long lngLength,
+                                bool blnEncode)
 {
-    return IsWhiteSpace(chrByte);
+    ptrNode->m_strValue.assign(strText, static_cast<size_t>(lngFrom), static_cast<size_t>(lngLength));
+    if (blnEncode)
+        ptrNode->EncodeSpecialChars(ptrNode->m_strValue);
+    ptrNode->m_objType = KEL_STRING;
 }
 
 inline bool TreeTextReader::QuoteTest::operator()(char chrByte) const
@@ -88,7 +143,7 @@ template <class N>
 int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd)
 {
     const long lngLength = Length(strText);
-    std::vector<std::pair<std::string, std::string>> arrPairs;
+    m_arrPairs.clear();
     long p = lngStart;
     while (p < lngTagEnd) {
         const long n = m_objNameChars.Find(strText, p + 1);
@@ -98,12 +153,12 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         const long lngEq = m_objEquals.Find(strText, n);
         if (lngEq < 0)
             return -1;
-        const long lngWs = m_objWhiteSpace.Find(strText, n);
-        if (lngWs < 0)
+        // The name runs to the '=' or through the first white space before
+        // it. Text without any white space from the name on cannot be read.
+        const long lngWs = FindWhiteSpaceBefore(strText, n, lngEq);
+        if (lngWs < 0 && n > LastWhiteSpace(strText))
             return -1;
-        std::string strName = lngEq < lngWs ? strText.substr(static_cast<size_t>(n), static_cast<size_t>(lngEq - n))
-                                             : strText.substr(static_cast<size_t>(n), static_cast<size_t>(lngWs - n + 1));
-        TreeTextReader::CleanNameString(strName);
+        const long lngNameLength = lngWs < 0 ? lngEq - n : lngWs - n + 1;
         const long lngQuote1 = m_objQuotes.Find(strText, lngEq);
         if (lngQuote1 < 0)
             return -1;
@@ -112,17 +167,39 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         const long lngQuote2 = m_objQuotes.Find(strText, lngQuote1 + 1);
         if (lngQuote2 < 0)
             return -1;
-        arrPairs.emplace_back(std::move(strName), strText.substr(static_cast<size_t>(lngQuote1 + 1),
-                                                                 static_cast<size_t>(lngQuote2 - lngQuote1 - 1)));
+        m_arrPairs.push_back({n, lngNameLength, lngQuote1 + 1, lngQuote2 - lngQuote1 - 1});
         p = lngQuote2 + 1;
     }
-    for (const auto& [strName, strValue] : arrPairs) {
+    if (m_arrPairs.empty())
+        return 1;
+    ptrTarget->m_arrAttributes.reserve(ptrTarget->m_arrAttributes.size() + m_arrPairs.size());
+    for (const AttributeSpan& objPair : m_arrPairs) {
         if (KelAttribute* ptrAttribute = ptrTarget->AddAttribute()) {
-            ptrAttribute->Set_strName(strName);
-            ptrAttribute->Set_strValue(strValue);
+            std::string& strName = ptrAttribute->m_strName;
+            strName.assign(strText, static_cast<size_t>(objPair.m_lngName), static_cast<size_t>(objPair.m_lngNameLength));
+            TreeTextReader::CleanNameString(strName);
+            const char* ptrValue = strText.data() + objPair.m_lngValue;
+            StoreValue(ptrAttribute, strText, objPair.m_lngValue, objPair.m_lngValueLength,
+                       NeedsEncoding(ptrValue, ptrValue + objPair.m_lngValueLength));
         }
     }
     return 1;
+}
+
+long TreeTextReader::LastWhiteSpace(const std::string& strText)
+{
+    if (m_ptrLastText != &strText || m_uintLastSize != strText.size()) {
+        m_ptrLastText = &strText;
+        m_uintLastSize = strText.size();
+        m_lngLastWhiteSpace = -1;
+        for (long p = Length(strText) - 1; p >= 0; --p) {
+            if (IsWhiteSpace(strText[static_cast<size_t>(p)])) {
+                m_lngLastWhiteSpace = p;
+                break;
+            }
+        }
+    }
+    return m_lngLastWhiteSpace;
 }
 
 long TreeTextReader::FindNextChar(const std::string& strText, unsigned int uintFrom, char chrFind)
@@ -166,12 +243,18 @@ long TreeTextReader::FindNextTagStart(const std::string& strText, unsigned int u
 
 bool TreeTextReader::IsNodeComment(const std::string& strText, long lngPos)
 {
-    return lngPos >= 0 && lngPos + 3 < Length(strText) && strText.compare(static_cast<size_t>(lngPos), 4, "<!--") == 0;
+    if (lngPos < 0 || lngPos + 3 >= Length(strText))
+        return false;
+    const char* p = strText.data() + lngPos;
+    return p[0] == '<' && p[1] == '!' && p[2] == '-' && p[3] == '-';
 }
 
 bool TreeTextReader::IsNodeProcess(const std::string& strText, long lngPos)
 {
-    return lngPos >= 0 && lngPos + 1 < Length(strText) && strText.compare(static_cast<size_t>(lngPos), 2, "<?") == 0;
+    if (lngPos < 0 || lngPos + 1 >= Length(strText))
+        return false;
+    const char* p = strText.data() + lngPos;
+    return p[0] == '<' && p[1] == '?';
 }
 
 bool TreeTextReader::IsNodeElement(const std::string& strText, long lngPos)
@@ -183,9 +266,12 @@ bool TreeTextReader::IsNodeElement(const std::string& strText, long lngPos)
 
 void TreeTextReader::CleanNameString(std::string& strName)
 {
-    if (strName.empty())
-        return;
-    std::erase_if(strName, [](char chrByte) { return chrByte == ' ' || chrByte == '='; });
+    for (char chrByte : strName) {
+        if (chrByte == ' ' || chrByte == '=') {
+            std::erase_if(strName, [](char chrOther) { return chrOther == ' ' || chrOther == '='; });
+            return;
+        }
+    }
 }
 
 long TreeTextReader::ResumeAfter(int intResult, const KelElementIndex& objNodeIndex, long lngStart)
@@ -265,7 +351,7 @@ int TreeTextReader::LoadOpenTag(KelElement* ptrElement, const std::string& strTe
     if (lngNameEnd < 0)
         lngNameEnd = blnSelfClosing ? lngEnd - 1 : lngEnd;
     objIndex.m_lngNameLength = static_cast<int32_t>(lngNameEnd - p - 1);
-    ptrElement->Set_strName(strText.substr(static_cast<size_t>(p + 1), static_cast<size_t>(lngNameEnd - p - 1)));
+    ptrElement->m_strName.assign(strText, static_cast<size_t>(p + 1), static_cast<size_t>(lngNameEnd - p - 1));
     return 1;
 }
 
@@ -278,12 +364,26 @@ int TreeTextReader::LoadAttributes(KelElement* ptrElement, const std::string& st
 int TreeTextReader::LoadValue(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
     const long lngTagEnd = objIndex.m_lngOpenTagEnd;
-    long lngNext = NextChar(strText, lngTagEnd + 1, '<');
-    if (lngNext < 0)
-        lngNext = Length(strText);
-    if (lngNext - lngTagEnd - 1 < 1)
+    if (lngTagEnd + 1 >= Length(strText))
         return 0;
-    ptrElement->Set_strValue(strText.substr(static_cast<size_t>(lngTagEnd + 1), static_cast<size_t>(lngNext - lngTagEnd - 1)));
+    // The value runs to the next '<'; the same pass tells whether it needs
+    // the encoding.
+    const char* const ptrFrom = strText.data() + lngTagEnd + 1;
+    const char* const ptrEnd = strText.data() + strText.size();
+    const char* p = ptrFrom;
+    bool blnEncode = false;
+    for (; p < ptrEnd; ++p) {
+        const ValueByte objByte = s_arrValueBytes[static_cast<unsigned char>(*p)];
+        if (objByte == VALUE_PLAIN)
+            continue;
+        if (objByte == VALUE_TAG)
+            break;
+        if (!blnEncode)
+            blnEncode = objByte == VALUE_ENCODE || !StartsEntity(p, ptrEnd);
+    }
+    if (p == ptrFrom)
+        return 0;
+    StoreValue(ptrElement, strText, lngTagEnd + 1, p - ptrFrom, blnEncode);
     return 1;
 }
 
@@ -297,6 +397,7 @@ int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strT
                                  bool& blnUnclosed)
 {
     blnUnclosed = true;
+    ChildBatch objChildren(m_arrChildren, ptrElement);
     long lngPos = objIndex.m_lngOpenTagEnd;
     for (;;) {
         if (lngPos < 0 || lngPos >= Length(strText))
@@ -322,7 +423,7 @@ int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strT
             // Loaded or failed, a child is read once. A child without a close
             // tag has read on to the end of the text (a close tag after it
             // would have been its own), so nothing is left for this element.
-            LoadSubElement(ptrElement, strText, objNodeIndex);
+            ReadChild(ptrElement, strText, objNodeIndex);
             if (objNodeIndex.m_lngCloseTagEnd <= t)
                 return 1;
             lngPos = objNodeIndex.m_lngCloseTagEnd;
@@ -330,6 +431,42 @@ int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strT
             lngPos = t + 1;
         }
     }
+}
+
+TreeTextReader::ChildBatch::~ChildBatch()
+{
+    std::vector<KelElement*>& arrList = m_ptrElement->m_arrSubElements;
+    try {
+        arrList.reserve(arrList.size() + (m_arrStack.size() - m_uintStart));
+    } catch (...) {
+    }
+    for (size_t i = m_uintStart; i < m_arrStack.size(); ++i) {
+        try {
+            arrList.push_back(m_arrStack[i]);
+        } catch (...) {
+            delete m_arrStack[i];
+        }
+    }
+    m_arrStack.resize(m_uintStart);
+}
+
+// LoadSubElement with the child kept in the batch of its element's scan.
+int TreeTextReader::ReadChild(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
+{
+    if (m_intDepth >= s_intMaxDepth)
+        return -1;
+    KelElement* ptrChild = nullptr;
+    try {
+        ptrChild = new KelElement(ptrElement);
+        m_arrChildren.push_back(ptrChild);
+    } catch (...) {
+        delete ptrChild;
+        return 1;
+    }
+    ++m_intDepth;
+    const int intResult = LoadElement(ptrChild, strText, objIndex);
+    --m_intDepth;
+    return intResult < 0 ? -1 : 1;
 }
 
 int TreeTextReader::LoadSubElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
@@ -365,7 +502,8 @@ int TreeTextReader::LoadComment(KelElement* ptrElement, const std::string& strTe
     KelComment* ptrComment = ptrElement->AddComment();
     if (!ptrComment)
         return 0;
-    ptrComment->Set_strValue(strText.substr(static_cast<size_t>(s + 4), static_cast<size_t>(lngTextLength)));
+    const char* ptrValue = strText.data() + s + 4;
+    StoreValue(ptrComment, strText, s + 4, lngTextLength, NeedsEncoding(ptrValue, ptrValue + lngTextLength));
     return 1;
 }
 
@@ -407,7 +545,7 @@ int TreeTextReader::LoadProcessOpenTag(KelElement*, const std::string& strText, 
         lngNameEnd = s + 2;
     objIndex.m_lngNameLength = static_cast<int32_t>(lngNameEnd - s - 2);
     if (m_ptrProcess)
-        m_ptrProcess->Set_strName(strText.substr(static_cast<size_t>(s + 2), static_cast<size_t>(lngNameEnd - s - 2)));
+        m_ptrProcess->m_strName.assign(strText, static_cast<size_t>(s + 2), static_cast<size_t>(lngNameEnd - s - 2));
     return 1;
 }
 
@@ -448,6 +586,8 @@ int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText,
     if (strText.size() > static_cast<size_t>(INT32_MAX))
         return -1;
     const int intDepth = m_intDepth;
+    // The tree's nodes side by side, and freed as fast as they were made.
+    NodeArena objArena;
     try {
         // A text that ends inside its root element (a cut file) keeps what
         // was read, but the caller must learn that it is not all there.

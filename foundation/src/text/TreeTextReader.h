@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 #include "kelbase/KelElement.h"
 #include "kelbase/KelElementIndex.h"
@@ -13,7 +14,7 @@ namespace KEL {
 // The scanner shared by the XML and XDL readers; they differ only in
 // whether element attributes are read. It works on the reader's own state
 // (the instruction being filled and the nesting depth). A scanner reads one
-// text: its searches for '>', '=', quotes, white space and name characters
+// text: its searches for '>', '=', quotes and name characters
 // remember what they found, so the text is scanned once for each.
 class TreeTextReader {
 public:
@@ -75,17 +76,46 @@ private:
     // and its close tag not found.
     int ReadElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnUnclosed);
     int ScanSubNodes(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnUnclosed);
+    int ReadChild(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex);
     static long ResumeAfter(int intResult, const KelElementIndex& objNodeIndex, long lngStart);
     template <class N>
     int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
+
+    // The text's last white space byte, or -1; found once per text.
+    long LastWhiteSpace(const std::string& strText);
+    static void StoreValue(KelNode* ptrNode, const std::string& strText, long lngFrom, long lngLength, bool blnEncode);
+
+    // The sub-elements one element's scan reads, kept on the stack of all
+    // open scans and handed to the element when its scan ends (however it
+    // ends), so that its list grows once, to the exact count.
+    class ChildBatch {
+    public:
+        ChildBatch(std::vector<KelElement*>& arrStack, KelElement* ptrElement)
+            : m_arrStack(arrStack), m_ptrElement(ptrElement), m_uintStart(arrStack.size())
+        {
+        }
+        ~ChildBatch();
+        ChildBatch(const ChildBatch&) = delete;
+        ChildBatch& operator=(const ChildBatch&) = delete;
+
+    private:
+        std::vector<KelElement*>& m_arrStack;
+        KelElement* m_ptrElement;
+        size_t m_uintStart;
+    };
+
+    // One name = "value" pair of a tag: where the name and the value lie.
+    struct AttributeSpan {
+        long m_lngName;
+        long m_lngNameLength;
+        long m_lngValue;
+        long m_lngValueLength;
+    };
 
     KelProcess*& m_ptrProcess;
     int& m_intDepth;
     bool m_blnElementAttributes;
     // The byte tests of the remembered searches.
-    struct WhiteSpaceTest {
-        bool operator()(char chrByte) const;
-    };
     struct QuoteTest {
         bool operator()(char chrByte) const;
     };
@@ -93,9 +123,14 @@ private:
         bool operator()(char chrByte) const;
     };
 
+    std::vector<KelElement*> m_arrChildren;
+    // The pairs of the tag being read; reused from tag to tag.
+    std::vector<AttributeSpan> m_arrPairs;
     SearchMemo<SearchByte> m_objTagEnds{SearchByte{'>'}};
     SearchMemo<SearchByte> m_objEquals{SearchByte{'='}};
-    SearchMemo<SearchTest<WhiteSpaceTest>> m_objWhiteSpace{SearchTest<WhiteSpaceTest>{}};
+    const std::string* m_ptrLastText = nullptr;
+    size_t m_uintLastSize = 0;
+    long m_lngLastWhiteSpace = -1;
     SearchMemo<SearchTest<QuoteTest>> m_objQuotes{SearchTest<QuoteTest>{}};
     SearchMemo<SearchTest<NameCharTest>> m_objNameChars{SearchTest<NameCharTest>{}};
 };

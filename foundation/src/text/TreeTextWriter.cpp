@@ -132,11 +132,11 @@ void TreeTextWriter::WriteLineStart(const KelNode* ptrNode, std::string& strText
 
 int TreeTextWriter::WriteAttribute(const KelAttribute* ptrAttribute, std::string& strText)
 {
-    const std::string strName = ptrAttribute->Get_strName();
+    const std::string& strName = ptrAttribute->m_strName;
     strText += ' ';
     strText += strName;
     strText += " = \"";
-    strText += ptrAttribute->Get_strValue();
+    strText += ptrAttribute->m_strValue;
     strText += '"';
     return ReadsBackAsAttributeName(strName) ? 1 : -1;
 }
@@ -149,13 +149,13 @@ int TreeTextWriter::WriteOpenTag(KelElement* ptrElement, std::string& strText, b
         WriteIndent(strText, IndentLevel(ptrElement));
     }
     int intResult = 1;
-    const std::string strName = ptrElement->Get_strName();
+    const std::string& strName = ptrElement->m_strName;
     strText += '<';
     strText += strName;
     const unsigned int uintAttributes =
-        m_blnElementAttributes ? static_cast<unsigned int>(ptrElement->CountAttributes()) : 0u;
+        m_blnElementAttributes ? static_cast<unsigned int>(ptrElement->m_arrAttributes.size()) : 0u;
     for (unsigned int i = 0; i < uintAttributes; ++i) {
-        if (WriteAttribute(ptrElement->GetAttribute(i), strText) < 0)
+        if (WriteAttribute(ptrElement->m_arrAttributes[i], strText) < 0)
             intResult = -1;
     }
     if (ptrElement->IsNullNode())
@@ -170,7 +170,7 @@ int TreeTextWriter::WriteOpenTag(KelElement* ptrElement, std::string& strText, b
 
 int TreeTextWriter::WriteValue(KelElement* ptrElement, std::string& strText, bool blnPretty) const
 {
-    const std::string strValue = ptrElement->Get_strValue();
+    const std::string& strValue = ptrElement->m_strValue;
     if (IsAllWhiteSpace(strValue))
         return 1;
     if (blnPretty)
@@ -183,17 +183,17 @@ int TreeTextWriter::WriteProcess(KelProcess* ptrProcess, std::string& strText, b
 {
     if (blnPretty)
         WriteLineStart(ptrProcess, strText);
-    const std::string strName = ptrProcess->Get_strName();
+    const std::string& strName = ptrProcess->m_strName;
     int intResult = ReadsBackAsInstructionName(strName, ptrProcess->HasAttributes()) ? 1 : -1;
     strText += "<?";
     strText += strName;
     if (ptrProcess->HasAttributes()) {
-        for (unsigned int i = 0; i < static_cast<unsigned int>(ptrProcess->CountAttributes()); ++i) {
-            if (WriteAttribute(ptrProcess->GetAttribute(i), strText) < 0)
+        for (KelAttribute* ptrAttribute : ptrProcess->m_arrAttributes) {
+            if (WriteAttribute(ptrAttribute, strText) < 0)
                 intResult = -1;
             strText += ' ';
         }
-        const std::string strValue = ptrProcess->Get_strValue();
+        const std::string& strValue = ptrProcess->m_strValue;
         if (!IsAllWhiteSpace(strValue)) {
             if (blnPretty)
                 WriteLineStart(ptrProcess, strText);
@@ -209,7 +209,7 @@ int TreeTextWriter::WriteComment(KelComment* ptrComment, std::string& strText, b
     if (blnPretty)
         WriteLineStart(ptrComment, strText);
     strText += "<!--";
-    strText += ptrComment->Get_strValue();
+    strText += ptrComment->m_strValue;
     strText += "-->";
     return 1;
 }
@@ -219,7 +219,7 @@ int TreeTextWriter::WriteCloseTag(KelElement* ptrElement, std::string& strText, 
     if (blnPretty)
         WriteLineStart(ptrElement, strText);
     strText += "</";
-    strText += ptrElement->Get_strName();
+    strText += ptrElement->m_strName;
     strText += '>';
     return 1;
 }
@@ -233,15 +233,15 @@ int TreeTextWriter::SaveElement(KelElement* ptrElement, std::string& strText, bo
         if (intStep < 0)
             intResult = -1;
     };
-    const unsigned int uintComments = static_cast<unsigned int>(ptrElement->CountComments());
-    const unsigned int uintProcesses = static_cast<unsigned int>(ptrElement->CountProcesses());
-    const unsigned int uintSubElements = static_cast<unsigned int>(ptrElement->CountSubElements());
-    const bool blnLeaf = uintComments == 0 && uintProcesses == 0 && uintSubElements == 0;
+    const auto& arrComments = ptrElement->m_arrComments;
+    const auto& arrProcesses = ptrElement->m_arrProcesses;
+    const auto& arrSubElements = ptrElement->m_arrSubElements;
+    const bool blnLeaf = arrComments.empty() && arrProcesses.empty() && arrSubElements.empty();
 
     // A root's instructions stand before its open tag.
-    if (ptrElement->IsRootNode() && uintProcesses > 0) {
-        for (unsigned int i = 0; i < uintProcesses; ++i)
-            fnStep(WriteProcess(ptrElement->GetProcess(i), strText, blnPretty));
+    if (ptrElement->IsRootNode() && !arrProcesses.empty()) {
+        for (KelProcess* ptrProcess : arrProcesses)
+            fnStep(WriteProcess(ptrProcess, strText, blnPretty));
         if (blnPretty)
             strText += '\n';
     }
@@ -255,13 +255,13 @@ int TreeTextWriter::SaveElement(KelElement* ptrElement, std::string& strText, bo
     }
     fnStep(WriteValue(ptrElement, strText, blnPretty));
     if (!ptrElement->IsRootNode()) {
-        for (unsigned int i = 0; i < uintProcesses; ++i)
-            fnStep(WriteProcess(ptrElement->GetProcess(i), strText, blnPretty));
+        for (KelProcess* ptrProcess : arrProcesses)
+            fnStep(WriteProcess(ptrProcess, strText, blnPretty));
     }
-    for (unsigned int i = 0; i < uintComments; ++i)
-        fnStep(WriteComment(ptrElement->GetComment(i), strText, blnPretty));
-    for (unsigned int i = 0; i < uintSubElements; ++i)
-        fnStep(SaveElement(ptrElement->GetSubElement(i), strText, blnPretty));
+    for (KelComment* ptrComment : arrComments)
+        fnStep(WriteComment(ptrComment, strText, blnPretty));
+    for (KelElement* ptrSub : arrSubElements)
+        fnStep(SaveElement(ptrSub, strText, blnPretty));
     fnStep(WriteCloseTag(ptrElement, strText, blnPretty));
     return intResult;
 }
