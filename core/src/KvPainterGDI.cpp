@@ -19,7 +19,11 @@ KvPainterGDI::KvPainterGDI()
       m_ptrBrush(nullptr),
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
-      m_ptrBrushHDC(nullptr)
+      m_ptrBrushHDC(nullptr),
+      m_intPenWidthMade(0),
+      m_objPenColorMade(0),
+      m_intBrushKindMade(0),
+      m_objBrushColorMade(0)
 {
     m_objFont.Set_intPoint(20);
     m_objFont.Set_strFontFamily(L"Arial");
@@ -35,7 +39,11 @@ KvPainterGDI::KvPainterGDI(const KvPainterGDI& objSrc)
       m_ptrBrush(nullptr),
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
-      m_ptrBrushHDC(nullptr)
+      m_ptrBrushHDC(nullptr),
+      m_intPenWidthMade(0),
+      m_objPenColorMade(0),
+      m_intBrushKindMade(0),
+      m_objBrushColorMade(0)
 {
     CopyFrom(objSrc);
 }
@@ -184,52 +192,82 @@ void KvPainterGDI::KvTranslate(int intDX, int intDY)
     SetViewportOrgEx(m_ptrCurrHDC, static_cast<int>(m_ptOffset.x), static_cast<int>(m_ptOffset.y), nullptr);
 }
 
+// The native pen and brush are kept while the values they are made from
+// stay the same: a repaint of many lines or markers in one colour makes one
+// of each. A kept object moving to another context is first taken out of
+// the one it was selected into, so that it can still be deleted.
 void KvPainterGDI::KvSetSystemPen()
 {
-    if (m_ptrPen) {
+    int intWidth = gRound(m_objPen.m_sngWidth);
+    COLORREF objColor = ToColorRef(m_objPen.m_objColor);
+    if (!m_ptrPen || intWidth != m_intPenWidthMade || objColor != m_objPenColorMade) {
+        if (m_ptrPen) {
+            SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+            DeleteObject(m_ptrPen);
+        }
+        // Style and join are not used: every pen is solid.
+        m_ptrPen = CreatePen(PS_SOLID, intWidth, objColor);
+        m_intPenWidthMade = intWidth;
+        m_objPenColorMade = objColor;
+    } else if (m_ptrPenHDC != m_ptrCurrHDC) {
         SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
-        DeleteObject(m_ptrPen);
     }
-    // Style and join are not used: every pen is solid.
-    m_ptrPen = CreatePen(PS_SOLID, gRound(m_objPen.m_sngWidth), ToColorRef(m_objPen.m_objColor));
     // A pen that could not be made draws nothing rather than the last one.
     SelectObject(m_ptrCurrHDC, m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN));
     m_ptrPenHDC = m_ptrCurrHDC;
 }
 
-void KvPainterGDI::KvSetSystemBrush()
+namespace {
+
+// What native brush a brush style makes: a hatch index, kSolidBrush, or
+// kNoNativeBrush for a linear gradient, which GDI shapes leave unfilled.
+constexpr int kSolidBrush = -1;
+constexpr int kNoNativeBrush = -2;
+
+int NativeBrushKind(KvBrushStyle objStyle)
 {
-    if (m_ptrBrush) {
-        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
-        DeleteObject(m_ptrBrush);
-    }
-    COLORREF objColor = ToColorRef(m_objBrush.m_objColor);
-    switch (m_objBrush.m_objStyle) {
+    switch (objStyle) {
     case HorzontalPattern:
-        m_ptrBrush = CreateHatchBrush(HS_HORIZONTAL, objColor);
-        break;
+        return HS_HORIZONTAL;
     case VerticalPattern:
-        m_ptrBrush = CreateHatchBrush(HS_VERTICAL, objColor);
-        break;
+        return HS_VERTICAL;
     case CrossPattern:
-        m_ptrBrush = CreateHatchBrush(HS_CROSS, objColor);
-        break;
+        return HS_CROSS;
     case BackDiagPattern:
-        m_ptrBrush = CreateHatchBrush(HS_BDIAGONAL, objColor);
-        break;
+        return HS_BDIAGONAL;
     case ForeDiagPattern:
-        m_ptrBrush = CreateHatchBrush(HS_FDIAGONAL, objColor);
-        break;
+        return HS_FDIAGONAL;
     case DiagCrossPattern:
-        m_ptrBrush = CreateHatchBrush(HS_DIAGCROSS, objColor);
-        break;
+        return HS_DIAGCROSS;
     case LinearGradientPattern:
-        m_ptrBrush = nullptr;
-        break;
+        return kNoNativeBrush;
     default:
         // NoBrush and the dense styles fill solid too.
-        m_ptrBrush = CreateSolidBrush(objColor);
-        break;
+        return kSolidBrush;
+    }
+}
+
+} // namespace
+
+void KvPainterGDI::KvSetSystemBrush()
+{
+    int intKind = NativeBrushKind(m_objBrush.m_objStyle);
+    COLORREF objColor = ToColorRef(m_objBrush.m_objColor);
+    if (!m_ptrBrush || intKind != m_intBrushKindMade || objColor != m_objBrushColorMade) {
+        if (m_ptrBrush) {
+            SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+            DeleteObject(m_ptrBrush);
+        }
+        if (intKind == kSolidBrush)
+            m_ptrBrush = CreateSolidBrush(objColor);
+        else if (intKind == kNoNativeBrush)
+            m_ptrBrush = nullptr;
+        else
+            m_ptrBrush = CreateHatchBrush(intKind, objColor);
+        m_intBrushKindMade = intKind;
+        m_objBrushColorMade = objColor;
+    } else if (m_ptrBrushHDC != m_ptrCurrHDC) {
+        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
     }
     // Without a native brush (a linear gradient) shapes are not filled.
     SelectObject(m_ptrCurrHDC, m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH));

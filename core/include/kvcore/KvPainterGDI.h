@@ -17,9 +17,10 @@ namespace KvCore {
 // KvEndCanvas copies it to its parent in one transfer. Outside any canvas
 // the current context is null and drawing leaves no mark.
 //
-// The native pen and brush are made anew by every drawing operation; the
-// native font is made once, at the first text operation, from the font the
-// painter holds then, and later font changes do not change its text.
+// The native pen and brush are made at a drawing operation when the pen or
+// brush value differs from the one they were made from; the native font is
+// made once, at the first text operation, from the font the painter holds
+// then, and later font changes do not change its text.
 class KvPainterGDI : public KvPainter {
 public:
     KvPainterGDI();
@@ -180,6 +181,11 @@ private:
     // they are deleted.
     HDC m_ptrPenHDC;
     HDC m_ptrBrushHDC;
+    // The values the native pen and brush were made from.
+    int m_intPenWidthMade;
+    COLORREF m_objPenColorMade;
+    int m_intBrushKindMade;
+    COLORREF m_objBrushColorMade;
     // The font the native font was made from.
     KvFont m_objFontMade;
 };

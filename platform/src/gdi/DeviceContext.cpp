@@ -123,12 +123,12 @@ bool ReadTarget(DeviceContext& dc, const std::function<void(const Surface&)>& fn
   return WithWindowSurface(dc.window, [&](cairo_surface_t* surface) { fn(Surface::Of(surface, false)); });
 }
 
-void Log(DeviceContext& dc, const char* op, std::vector<int> args, const std::string& text) {
+void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text) {
   if (!dc.logging) return;
   kvp::testing::GdiCall call;
   call.op = op;
-  call.args = std::move(args);
-  call.text = text;
+  call.args.assign(args.begin(), args.end());
+  call.text = std::string(text);
   if (dc.penObject) {
     call.pen = dc.penObject->pen.color;
     call.penWidth = dc.penObject->pen.width;

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "HandleTable.h"
@@ -60,6 +62,10 @@ bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, const std::function<voi
 bool ReadTarget(DeviceContext& dc, const std::function<void(const Surface&)>& fn);
 
 // Records a call in the DC's log when logging is on (caller holds the mutex).
-void Log(DeviceContext& dc, const char* op, std::vector<int> args, const std::string& text = std::string());
+// Arguments and text are views, so a DC that does not log copies nothing.
+void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text = {});
+inline void Log(DeviceContext& dc, const char* op, std::initializer_list<int> args, std::string_view text = {}) {
+  Log(dc, op, std::span<const int>(args.begin(), args.size()), text);
+}
 
 }  // namespace kvp::gdi

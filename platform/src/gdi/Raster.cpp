@@ -12,6 +12,10 @@ RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows) {
   RoundBox box;
   const int width = r - l, height = b - t;
   if (width <= 0 || height <= 0) return box;
+  // Up to three outline runs and one interior run per row.
+  const size_t shown = static_cast<size_t>(std::clamp(std::min(b, rows) - std::max(t, 0), 0, height));
+  box.outline.reserve(3 * shown);
+  box.interior.reserve(shown);
   w = std::clamp(w, 1, width);
   h = std::clamp(h, 1, height);
   // One quadrant of the corner ellipse, mirrored: the ellipse's pixel-centre

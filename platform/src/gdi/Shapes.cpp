@@ -50,6 +50,25 @@ void RoundBoxPath(cairo_t* cr, int l, int t, int r, int b, int w, int h) {
   cairo_close_path(cr);
 }
 
+// A box with square corners and a thin or no pen, row by row: the pixels
+// the traced round box would give, without building its runs.
+void PlainBox(Surface& s, BrushPainter& painter, POINT lt, POINT rb, const Pen& pen) {
+  if (lt.x >= rb.x || lt.y >= rb.y) return;
+  const bool framed = pen.style != PS_NULL;
+  const uint32_t value = s.Pixel(pen.color);
+  for (int y = std::max<int>(lt.y, 0); y < std::min<int>(rb.y, s.height); ++y) {
+    if (!framed) {
+      painter.Paint(Run{y, lt.x, rb.x - 1});
+    } else if (y == lt.y || y == rb.y - 1) {
+      s.PutRun(y, lt.x, rb.x, value);
+    } else {
+      if (lt.x + 1 <= rb.x - 2) painter.Paint(Run{y, lt.x + 1, rb.x - 2});
+      s.Put(lt.x, y, value);
+      s.Put(rb.x - 1, y, value);
+    }
+  }
+}
+
 // Corner size meaning the whole box: an ellipse.
 constexpr int kWholeBox = -1;
 
@@ -58,11 +77,11 @@ int Corner(int v) { return static_cast<int>(std::min<int64_t>(std::abs(int64_t{v
 
 // A filled and outlined rounded box: Rectangle (1 x 1 corners), Ellipse
 // (corners the whole box) and RoundRect.
-BOOL DrawRoundBox(HDC hdc, const char* op, std::vector<int> args, int l, int t, int r, int b, int w, int h) {
+BOOL DrawRoundBox(HDC hdc, const char* op, std::initializer_list<int> args, int l, int t, int r, int b, int w, int h) {
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
   if (!dc) return FALSE;
   std::lock_guard<std::mutex> guard(dc->mutex);
-  Log(*dc, op, std::move(args));
+  Log(*dc, op, args);
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
   const POINT lt = ToDevice(*dc, l, t), rb = ToDevice(*dc, r, b);
@@ -74,8 +93,12 @@ BOOL DrawRoundBox(HDC hdc, const char* op, std::vector<int> args, int l, int t, 
   const Pen pen = PenOf(*dc);
   const Brush brush = BrushOf(*dc);
   DrawOnTarget(*dc, Reach(lt.x, lt.y, rb.x, rb.y, pen), [&](Surface& s) {
-    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, w, h, s.height);
     BrushPainter painter(s, brush, dc->bkMode == OPAQUE, dc->bkColor);
+    if (w <= 1 && h <= 1 && pen.width <= 1) {
+      PlainBox(s, painter, lt, rb, pen);
+      return;
+    }
+    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, w, h, s.height);
     painter.Paint(box.interior);
     if (pen.style == PS_NULL) {
       painter.Paint(box.outline);
@@ -125,6 +148,19 @@ BOOL LineTo(HDC hdc, int x, int y) {
   DrawOnTarget(*dc, bounds, [&](Surface& s) {
     if (pen.width <= 1) {
       const uint32_t value = s.Pixel(pen.color);
+      // Level and upright lines fill their span directly; the end pixel
+      // stays out as on the traced line.
+      if (from.y == to.y) {
+        if (from.x < to.x) s.PutRun(from.y, from.x, to.x, value);
+        else s.PutRun(from.y, to.x + 1, from.x + 1, value);
+        return;
+      }
+      if (from.x == to.x) {
+        if (from.x < 0 || from.x >= s.width) return;
+        const int y0 = from.y < to.y ? from.y : to.y + 1, y1 = from.y < to.y ? to.y : from.y + 1;
+        for (int y = std::max<int>(y0, 0); y < std::min<int>(y1, s.height); ++y) s.pixels[y * s.stride + from.x] = value;
+        return;
+      }
       LinePixels(from.x, from.y, to.x, to.y, false, [&](int px, int py) { s.Put(px, py, value); });
       return;
     }
@@ -217,14 +253,14 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
   if (!dc || !points || count < 2) return FALSE;
   std::lock_guard<std::mutex> guard(dc->mutex);
-  std::vector<int> args;
   std::vector<POINT> device;
-  for (int i = 0; i < count; ++i) {
-    args.push_back(points[i].x);
-    args.push_back(points[i].y);
-    device.push_back(ToDevice(*dc, points[i].x, points[i].y));
+  device.reserve(count);
+  for (int i = 0; i < count; ++i) device.push_back(ToDevice(*dc, points[i].x, points[i].y));
+  if (dc->logging) {
+    std::vector<int> args;
+    for (int i = 0; i < count; ++i) args.insert(args.end(), {points[i].x, points[i].y});
+    Log(*dc, "Polygon", args);
   }
-  Log(*dc, "Polygon", std::move(args));
   if (!std::all_of(device.begin(), device.end(), InRange)) return TRUE;
   LONG l = device[0].x, t = device[0].y, r = l, b = t;
   for (const POINT& p : device) {

@@ -200,12 +200,15 @@ BOOL TextCall(bool extended, HDC hdc, int x, int y, UINT options, const RECT* re
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
   if (!dc || (!text && length > 0)) return FALSE;
   std::lock_guard<std::mutex> guard(dc->mutex);
-  std::vector<int> args{x, y};
+  int args[7] = {x, y};
+  size_t count = 2;
   if (extended) {
-    args.push_back(static_cast<int>(options));
-    if (rect) args.insert(args.end(), {rect->left, rect->top, rect->right, rect->bottom});
+    args[count++] = static_cast<int>(options);
+    if (rect)
+      for (LONG v : {rect->left, rect->top, rect->right, rect->bottom}) args[count++] = v;
   }
-  Log(*dc, extended ? "ExtTextOutA" : "TextOutA", std::move(args), std::string(text ? text : "", length));
+  Log(*dc, extended ? "ExtTextOutA" : "TextOutA", std::span<const int>(args, count),
+      std::string_view(text ? text : "", length));
   std::shared_ptr<Font> font = FontOf(*dc);
   if (!font) return FALSE;
   const POINT p = ToDevice(*dc, x, y);
@@ -234,7 +237,7 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format) {
   std::lock_guard<std::mutex> guard(dc->mutex);
   const size_t count = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
   Log(*dc, "DrawTextA", {rect->left, rect->top, rect->right, rect->bottom, static_cast<int>(format)},
-      std::string(text ? text : "", count));
+      std::string_view(text ? text : "", count));
   std::shared_ptr<Font> font = FontOf(*dc);
   if (!font) return 0;
   if (count == 0) {
