@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ShapeRecorder.h"
-
 #include "kelbase/KelHasSlots.h"
 #include "kvcore/KvListItemModel.h"
 #include "kvcore/KvTableItemModel.h"
 #include "kvcore/KvTreeItemModel.h"
 #include "kvcore/KvVariant.h"
+#include "kvtest/RecordingPainter.h"
 
 namespace kvguitest {
 
@@ -92,7 +91,7 @@ public:
     }
 };
 
-class ItemRecorder : public ShapeRecorder {
+class ItemRecorder : public kvtest::RecordingPainter {
 public:
     void KvDrawText(std::string strText, KV::KvCore::KvRectI& objRect, int, bool blnAddOffset) override
     {
@@ -101,10 +100,10 @@ public:
         m_arrCalls.back().lngYMax = objRect.yMax;
     }
     // The texts drawn, in order.
-    std::vector<std::string> Texts() const
+    std::vector<std::string> Texts()
     {
         std::vector<std::string> arrOut;
-        for (const PaintCall& objCall : Calls("Text"))
+        for (const kvtest::PaintCall& objCall : Calls("Text"))
             arrOut.push_back(objCall.strText);
         return arrOut;
     }

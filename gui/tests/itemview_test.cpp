@@ -249,7 +249,7 @@ TEST(ItemViewLayoutTest, TreeIndentsByLevelAndTogglesOnTheExpander)
 
     // Triangles point down when expanded, right when collapsed; outlines
     // only with the grid flag. The bars' arrows lie beyond x 299.
-    auto fnBoxes = [](const ItemRecorder& objPainter, const char* szOp) {
+    auto fnBoxes = [](ItemRecorder& objPainter, const char* szOp) {
         size_t uintCount = 0;
         for (const auto& objCall : objPainter.Calls(szOp))
             uintCount += objCall.lngXMax <= 300 && objCall.lngYMax <= 100;
