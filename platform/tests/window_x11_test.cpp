@@ -150,6 +150,27 @@ TEST_F(X11Windows, ASecondQuickPressIsADoubleClickOnlyWithCsDblclks) {
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
+// A quick press back in a window after a press in another thread's window is
+// a press again: a button would never see it as a double click's second half.
+TEST_F(X11Windows, APressInAnotherThreadsWindowEndsTheDoubleClick) {
+  UiThread a("X11", 0, 0, 100, 100, true);
+  UiThread b("X11", 200, 0, 100, 100, true);
+  ASSERT_TRUE(WaitForIdle(a.hwnd()));
+  ASSERT_TRUE(WaitForIdle(b.hwnd()));
+  const std::vector<UINT> buttons{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+  for (int x : {50, 250, 50}) {
+    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
+    // Each thread reads its own connection: b's press is taken before a's next.
+    if (x == 250) {
+      ASSERT_TRUE(Eventually(b.hwnd(), [&] { return Log::Get().Retrieved(b.hwnd(), buttons).size() == 2; }));
+    }
+  }
+  ASSERT_TRUE(Eventually(a.hwnd(), [&] { return Log::Get().Retrieved(a.hwnd(), buttons).size() == 4; }));
+  EXPECT_EQ(Log::Get().Retrieved(a.hwnd(), buttons),
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(Log::Get().Retrieved(b.hwnd(), buttons), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
 TEST_F(X11Windows, ADragKeepsMovesAndTheReleaseFromOutsideTheWindow) {
   UiThread ui("X11", 100, 100, 100, 100, true);
   ASSERT_TRUE(WaitForIdle(ui.hwnd()));
