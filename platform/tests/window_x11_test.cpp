@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #include "kve2e/PrivateDisplay.h"
 #include "kve2e/XDriver.h"
@@ -158,14 +159,14 @@ TEST_F(X11Windows, APressInAnotherThreadsWindowEndsTheDoubleClick) {
   ASSERT_TRUE(WaitForIdle(a.hwnd()));
   ASSERT_TRUE(WaitForIdle(b.hwnd()));
   const std::vector<UINT> buttons{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
-  for (int x : {50, 250, 50}) {
+  // Each thread reads its own connection: every click is taken before the next.
+  const std::tuple<HWND, int, size_t> clicks[] = {{a.hwnd(), 50, 2}, {b.hwnd(), 250, 2}, {a.hwnd(), 50, 4}};
+  for (const auto& [hwnd, x, seen] : clicks) {
     for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
-    // Each thread reads its own connection: b's press is taken before a's next.
-    if (x == 250) {
-      ASSERT_TRUE(Eventually(b.hwnd(), [&] { return Log::Get().Retrieved(b.hwnd(), buttons).size() == 2; }));
-    }
+    const HWND target = hwnd;
+    const size_t count = seen;
+    ASSERT_TRUE(Eventually(target, [&] { return Log::Get().Retrieved(target, buttons).size() == count; }));
   }
-  ASSERT_TRUE(Eventually(a.hwnd(), [&] { return Log::Get().Retrieved(a.hwnd(), buttons).size() == 4; }));
   EXPECT_EQ(Log::Get().Retrieved(a.hwnd(), buttons),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
   EXPECT_EQ(Log::Get().Retrieved(b.hwnd(), buttons), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
