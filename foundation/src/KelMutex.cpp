@@ -66,10 +66,11 @@ unsigned int KelMutex::queueSize()
 void KelMutex::lock(KelGUID128& objOwner)
 {
     m_vecQueue.push_back(objOwner);
-    while (head() != objOwner) {
-        while (m_blnBusy.load(std::memory_order_acquire))
-            std::this_thread::yield();
-    }
+    // Every wait gives the processor up: the owner that must run next may
+    // be waiting for one, and a waiter spinning on the queue's lock only
+    // keeps the holder from reaching its release.
+    while (head() != objOwner)
+        std::this_thread::yield();
     m_blnBusy.exchange(true, std::memory_order_acquire);
     m_objOwner.m_objID = objOwner;
 }

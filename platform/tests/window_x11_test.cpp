@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 #include "kve2e/PrivateDisplay.h"
 #include "kve2e/XDriver.h"
@@ -148,6 +149,27 @@ TEST_F(X11Windows, ASecondQuickPressIsADoubleClickOnlyWithCsDblclks) {
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
   EXPECT_EQ(Log::Get().Retrieved(single.hwnd(), buttons),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
+// A quick press back in a window after a press in another thread's window is
+// a press again: a button would never see it as a double click's second half.
+TEST_F(X11Windows, APressInAnotherThreadsWindowEndsTheDoubleClick) {
+  UiThread a("X11", 0, 0, 100, 100, true);
+  UiThread b("X11", 200, 0, 100, 100, true);
+  ASSERT_TRUE(WaitForIdle(a.hwnd()));
+  ASSERT_TRUE(WaitForIdle(b.hwnd()));
+  const std::vector<UINT> buttons{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
+  // Each thread reads its own connection: every click is taken before the next.
+  const std::tuple<HWND, int, size_t> clicks[] = {{a.hwnd(), 50, 2}, {b.hwnd(), 250, 2}, {a.hwnd(), 50, 4}};
+  for (const auto& [hwnd, x, seen] : clicks) {
+    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
+    const HWND target = hwnd;
+    const size_t count = seen;
+    ASSERT_TRUE(Eventually(target, [&] { return Log::Get().Retrieved(target, buttons).size() == count; }));
+  }
+  EXPECT_EQ(Log::Get().Retrieved(a.hwnd(), buttons),
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(Log::Get().Retrieved(b.hwnd(), buttons), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(X11Windows, ADragKeepsMovesAndTheReleaseFromOutsideTheWindow) {

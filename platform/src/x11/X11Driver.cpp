@@ -51,6 +51,17 @@ constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | Butto
 
 class X11Connection;
 
+// One record of the last press for all connections, as Windows keeps one: a
+// press in another thread's window in between ends the double click, else
+// a quick press back in a window reads as the second of a double click
+// (and a button sees no press).
+bool CompletesDoubleClick(HWND hwnd, int button, int x, int y, DWORD time) {
+  static std::mutex s_mutex;
+  static DoubleClick s_clicks;
+  std::lock_guard<std::mutex> guard(s_mutex);
+  return s_clicks.Press(hwnd, button, x, y, time);
+}
+
 // The last sync token the owner thread read for a window, and whether the
 // window went. A waiter holds only this lock, not the window's, which the
 // owner holds while it reports.
@@ -269,7 +280,8 @@ class X11Connection : public DriverThread {
     const auto& button = kButtons[e.button - 1];
     SetKeyDown(button.vk, press);
     UINT message = press ? button.down : button.up;
-    if (press && m_clicks.Press(window->hwnd, static_cast<int>(e.button), e.x_root, e.y_root, static_cast<DWORD>(e.time)) &&
+    if (press && CompletesDoubleClick(window->hwnd, static_cast<int>(e.button), e.x_root, e.y_root,
+                                      static_cast<DWORD>(e.time)) &&
         (window->cls->style & CS_DBLCLKS))
       message = button.dblclk;
     PostToWindow(window->hwnd, message, MouseKeyFlags(), MAKELPARAM(e.x, e.y));
@@ -277,7 +289,6 @@ class X11Connection : public DriverThread {
 
   Display* m_display;
   std::map<::Window, HWND> m_windows;
-  DoubleClick m_clicks;
   Atom m_protocols, m_deleteWindow, m_frames, m_pid, m_netName, m_utf8, m_sync;
 };
 
