@@ -14,6 +14,7 @@ function(kv_library name)
     PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  kv_install_library(${name} "${ARG_LINKS}" "${ARG_PRIVATE_LINKS}")
   # The umbrella header must compile on its own, as applications include it.
   set(umbrella ${CMAKE_CURRENT_SOURCE_DIR}/include/${name}/${name}.h)
   if(EXISTS ${umbrella})
