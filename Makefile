@@ -24,15 +24,16 @@ run: build
 test: build
 	@bash scripts/run-tests $(BUILD)
 
-# Everything but the OpenGL code and the timing-bound X11 window tests (both run
-# in make test) under AddressSanitizer and UndefinedBehaviorSanitizer, float to
-# integer conversions out of range included.
+# Everything but the OpenGL code (Mesa's llvmpipe is not built for the
+# sanitizers; it runs in make test) under AddressSanitizer and
+# UndefinedBehaviorSanitizer, float to integer conversions out of range and the
+# X11 window tests included.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKV_WERROR=ON -DKV_BUILD_BENCH=OFF \
 	  "-DKV_SANITIZE=address;undefined;float-cast-overflow" $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-](gl|x11)$$"
+	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-]gl$$"
 
 # The threaded code under ThreadSanitizer (Mesa's and Xlib's own threads are left out).
 test-tsan: deps

@@ -25,13 +25,16 @@ function(kv_library name)
   endif()
 endfunction()
 
-# kv_tests(<library> [LINKS <targets>...] [LABELS <labels>...] [TIMEOUT <s>])
+# kv_tests(<library> [LINKS <targets>...] [TIMEOUT <s>])
 #   One test program per tests/<name>_test.cpp, named <library>_<name>_test,
 #   linked with the library, GoogleTest's main and the shared test support.
 #   Every test program runs in a working directory of its own under the build
 #   tree, emptied before each CTest run, so trace files never meet.
+#   Labels come from the file name: a name with the word "gl" or "wgl" gets
+#   "gl" (the OpenGL tests, left out of the sanitizer pass), one with "x11"
+#   gets "x11" (the window tests against an X server), e.g. window_x11_test.
 function(kv_tests lib)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS" ${ARGN})
   if(NOT KV_BUILD_TESTS OR NOT TARGET ${lib})
     return()
   endif()
@@ -39,15 +42,22 @@ function(kv_tests lib)
     set(ARG_TIMEOUT 120)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  # One label joined with "-" ("kvplatform-gl"): gtest_discover_tests flattens a
-  # list of labels into separate property arguments. ctest -L/-LE match it by regex.
-  string(JOIN "-" labels ${lib} ${ARG_LABELS})
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(exe ${lib}_${base})
     add_executable(${exe} ${src})
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} kvtest GTest::gtest GTest::gmock GTest::gtest_main)
+    set(words ${lib})
+    if(base MATCHES "(^|_)w?gl(_|$)")
+      list(APPEND words gl)
+    endif()
+    if(base MATCHES "(^|_)x11(_|$)")
+      list(APPEND words x11)
+    endif()
+    # One label joined with "-" ("kvplatform-gl"): gtest_discover_tests flattens a
+    # list of labels into separate property arguments. ctest -L/-LE match it by regex.
+    string(JOIN "-" labels ${words})
     set(wd ${CMAKE_BINARY_DIR}/testrun/${exe})
     file(MAKE_DIRECTORY ${wd})
     gtest_discover_tests(${exe}

@@ -9,20 +9,8 @@ KvBrush::KvBrush() : m_objStyle(SolidPattern), m_objColor(0, 0, 0, 255) {}
 
 KvBrush::KvBrush(const KvColor& objColor, KvBrushStyle objStyle) : m_objStyle(objStyle), m_objColor(objColor) {}
 
-KvBrush::KvBrush(const KvBrush& objSrc)
-    : KelBase(objSrc), m_objStyle(objSrc.m_objStyle), m_objColor(objSrc.m_objColor), m_objTexture(objSrc.m_objTexture)
-{
-}
-
-KvBrush& KvBrush::operator=(const KvBrush& objSrc)
-{
-    if (this != &objSrc) {
-        m_objStyle = objSrc.m_objStyle;
-        m_objColor = objSrc.m_objColor;
-        m_objTexture = objSrc.m_objTexture;
-    }
-    return *this;
-}
+KvBrush::KvBrush(const KvBrush&) = default;
+KvBrush& KvBrush::operator=(const KvBrush&) = default;
 
 KvBrush::~KvBrush() = default;
 

@@ -5,30 +5,8 @@ namespace KvCore {
 
 KvCanvas::KvCanvas() : m_ptrParentHDC(nullptr), m_ptrMemHDC(nullptr), m_ptrBitmap(nullptr) {}
 
-KvCanvas::KvCanvas(const KvCanvas& objSrc)
-    : m_objTargetRect(objSrc.m_objTargetRect),
-      m_objSourceRect(objSrc.m_objSourceRect),
-      m_ptTarget(objSrc.m_ptTarget),
-      m_ptSource(objSrc.m_ptSource),
-      m_ptrParentHDC(objSrc.m_ptrParentHDC),
-      m_ptrMemHDC(objSrc.m_ptrMemHDC),
-      m_ptrBitmap(objSrc.m_ptrBitmap)
-{
-}
-
-KvCanvas& KvCanvas::operator=(const KvCanvas& objSrc)
-{
-    if (this != &objSrc) {
-        m_objTargetRect = objSrc.m_objTargetRect;
-        m_objSourceRect = objSrc.m_objSourceRect;
-        m_ptTarget = objSrc.m_ptTarget;
-        m_ptSource = objSrc.m_ptSource;
-        m_ptrParentHDC = objSrc.m_ptrParentHDC;
-        m_ptrMemHDC = objSrc.m_ptrMemHDC;
-        m_ptrBitmap = objSrc.m_ptrBitmap;
-    }
-    return *this;
-}
+KvCanvas::KvCanvas(const KvCanvas&) = default;
+KvCanvas& KvCanvas::operator=(const KvCanvas&) = default;
 
 KvCanvas::~KvCanvas() = default;
 

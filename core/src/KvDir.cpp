@@ -11,6 +11,7 @@ namespace KvCore {
 
 KvDir::KvDir() = default;
 
+// The listings are not copied: a copy lists its folder afresh.
 KvDir::KvDir(const KvDir& objSrc) : m_strDirPath(objSrc.m_strDirPath), m_strFileName(objSrc.m_strFileName) {}
 
 KvDir& KvDir::operator=(const KvDir& objSrc)

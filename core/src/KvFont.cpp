@@ -14,23 +14,8 @@ KvFont::KvFont(std::wstring strFontFamily, const KvColor& objColor, int intFontS
 {
 }
 
-KvFont::KvFont(const KvFont& objSrc)
-    : KelBase(objSrc),
-      m_intPoint(objSrc.m_intPoint),
-      m_strFontFamily(objSrc.m_strFontFamily),
-      m_intFontStyle(objSrc.m_intFontStyle),
-      m_objColor(objSrc.m_objColor)
-{
-}
-
-KvFont& KvFont::operator=(const KvFont& objSrc)
-{
-    m_strFontFamily = objSrc.m_strFontFamily;
-    m_intPoint = objSrc.m_intPoint;
-    m_objColor = objSrc.m_objColor;
-    m_intFontStyle = objSrc.m_intFontStyle;
-    return *this;
-}
+KvFont::KvFont(const KvFont&) = default;
+KvFont& KvFont::operator=(const KvFont&) = default;
 
 KvFont::~KvFont() = default;
 

@@ -12,23 +12,8 @@ KvPen::KvPen(KvColor objColor, KvPenStyle objStyle, float sngWidth)
 {
 }
 
-KvPen::KvPen(const KvPen& objSrc)
-    : KelBase(objSrc),
-      m_sngWidth(objSrc.m_sngWidth),
-      m_objStyle(objSrc.m_objStyle),
-      m_objJoinStyle(objSrc.m_objJoinStyle),
-      m_objColor(objSrc.m_objColor)
-{
-}
-
-KvPen& KvPen::operator=(const KvPen& objSrc)
-{
-    m_sngWidth = objSrc.m_sngWidth;
-    m_objStyle = objSrc.m_objStyle;
-    m_objJoinStyle = objSrc.m_objJoinStyle;
-    m_objColor = objSrc.m_objColor;
-    return *this;
-}
+KvPen::KvPen(const KvPen&) = default;
+KvPen& KvPen::operator=(const KvPen&) = default;
 
 KvPen::~KvPen() = default;
 

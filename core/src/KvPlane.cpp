@@ -7,16 +7,8 @@ namespace KvCore {
 
 KvPlane::KvPlane() = default;
 
-KvPlane::KvPlane(const KvPlane& objSrc) : KelBase(objSrc), m_objOrigin(objSrc.m_objOrigin), m_objNormal(objSrc.m_objNormal) {}
-
-KvPlane& KvPlane::operator=(const KvPlane& objSrc)
-{
-    if (this != &objSrc) {
-        m_objOrigin = objSrc.m_objOrigin;
-        m_objNormal = objSrc.m_objNormal;
-    }
-    return *this;
-}
+KvPlane::KvPlane(const KvPlane&) = default;
+KvPlane& KvPlane::operator=(const KvPlane&) = default;
 
 KvPlane::~KvPlane() = default;
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "KvGuardedCall.h"
+
 namespace KV {
 namespace KvCore {
 
@@ -55,7 +57,7 @@ int SortIndexes(V* ptrIndexes)
 {
     if (!ptrIndexes)
         return 0;
-    try {
+    return GuardedCall("SortIndexes", [&] {
         const int64_t intCount = ptrIndexes->size();
         for (int64_t i = 0; i < intCount; ++i) {
             if (!ptrIndexes->at(static_cast<unsigned int>(i)))
@@ -63,9 +65,7 @@ int SortIndexes(V* ptrIndexes)
         }
         QuickSort(*ptrIndexes, 0, intCount - 1);
         return 1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 } // namespace

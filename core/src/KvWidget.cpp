@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "KvGuardedCall.h"
 #include "kelbase/KelSpinLockScope.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 
 namespace KV {
 namespace KvCore {
@@ -26,64 +28,8 @@ KvWidget::KvWidget(KvObject* ptrParent)
     Set_objBackBrush(KvBrush(KvColor(200, 200, 200, 255), SolidPattern));
 }
 
-KvWidget::KvWidget(const KvWidget& objSrc)
-    : KvObject(objSrc), m_strWidgetName(objSrc.m_strWidgetName), m_blnFocus(objSrc.m_blnFocus),
-      m_blnModal(objSrc.m_blnModal), m_blnFullScreen(objSrc.m_blnFullScreen),
-      m_blnIsActiveWin(objSrc.m_blnIsActiveWin), m_blnMinimized(objSrc.m_blnMinimized),
-      m_blnMaximized(objSrc.m_blnMaximized), m_blnAcceptsDrops(objSrc.m_blnAcceptsDrops),
-      m_blnAutoFillBackground(objSrc.m_blnAutoFillBackground), m_winID(objSrc.m_winID),
-      m_intWinFlags(objSrc.m_intWinFlags), m_objContextPolicy(objSrc.m_objContextPolicy),
-      m_objFocusPolicy(objSrc.m_objFocusPolicy), m_objFont(objSrc.m_objFont), m_objBackBrush(objSrc.m_objBackBrush),
-      m_objForeBrush(objSrc.m_objForeBrush), m_objPen(objSrc.m_objPen), m_intPaintOrder(objSrc.m_intPaintOrder),
-      m_intTabOrder(objSrc.m_intTabOrder), m_objPos(objSrc.m_objPos), m_objOffset(objSrc.m_objOffset),
-      m_intMinHeight(objSrc.m_intMinHeight), m_intMaxHeight(objSrc.m_intMaxHeight),
-      m_intMinWidth(objSrc.m_intMinWidth), m_intMaxWidth(objSrc.m_intMaxWidth), m_sigClosed(objSrc.m_sigClosed),
-      m_blnVisible(objSrc.m_blnVisible), m_blnEnabled(objSrc.m_blnEnabled), m_strText(objSrc.m_strText),
-      m_objFrame(objSrc.m_objFrame), m_arrSubWidgets(objSrc.m_arrSubWidgets),
-      m_ptrRootWidget(objSrc.m_ptrRootWidget), m_ptrEventManager(objSrc.m_ptrEventManager)
-{
-}
-
-KvWidget& KvWidget::operator=(const KvWidget& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvObject::operator=(objSrc);
-    m_strWidgetName = objSrc.m_strWidgetName;
-    m_blnFocus = objSrc.m_blnFocus;
-    m_blnModal = objSrc.m_blnModal;
-    m_blnFullScreen = objSrc.m_blnFullScreen;
-    m_blnIsActiveWin = objSrc.m_blnIsActiveWin;
-    m_blnMinimized = objSrc.m_blnMinimized;
-    m_blnMaximized = objSrc.m_blnMaximized;
-    m_blnAcceptsDrops = objSrc.m_blnAcceptsDrops;
-    m_blnAutoFillBackground = objSrc.m_blnAutoFillBackground;
-    m_winID = objSrc.m_winID;
-    m_intWinFlags = objSrc.m_intWinFlags;
-    m_objContextPolicy = objSrc.m_objContextPolicy;
-    m_objFocusPolicy = objSrc.m_objFocusPolicy;
-    m_objFont = objSrc.m_objFont;
-    m_objBackBrush = objSrc.m_objBackBrush;
-    m_objForeBrush = objSrc.m_objForeBrush;
-    m_objPen = objSrc.m_objPen;
-    m_intPaintOrder = objSrc.m_intPaintOrder;
-    m_intTabOrder = objSrc.m_intTabOrder;
-    m_objPos = objSrc.m_objPos;
-    m_objOffset = objSrc.m_objOffset;
-    m_intMinHeight = objSrc.m_intMinHeight;
-    m_intMaxHeight = objSrc.m_intMaxHeight;
-    m_intMinWidth = objSrc.m_intMinWidth;
-    m_intMaxWidth = objSrc.m_intMaxWidth;
-    m_sigClosed = objSrc.m_sigClosed;
-    m_blnVisible = objSrc.m_blnVisible;
-    m_blnEnabled = objSrc.m_blnEnabled;
-    m_strText = objSrc.m_strText;
-    m_objFrame = objSrc.m_objFrame;
-    m_arrSubWidgets = objSrc.m_arrSubWidgets;
-    m_ptrRootWidget = objSrc.m_ptrRootWidget;
-    m_ptrEventManager = objSrc.m_ptrEventManager;
-    return *this;
-}
+KvWidget::KvWidget(const KvWidget&) = default;
+KvWidget& KvWidget::operator=(const KvWidget&) = default;
 
 KvWidget::~KvWidget()
 {
@@ -196,6 +142,7 @@ int KvWidget::OnPaint(KvPainter* ptrPainter)
         return 0;
     const int intDX = gRound(static_cast<double>(m_objFrame.xMin));
     const int intDY = gRound(static_cast<double>(m_objFrame.yMin));
+    KvPainterState objKept(ptrPainter);
     ptrPainter->KvTranslate(intDX, intDY);
     KvWidget* ptrTop = GetTopWidget();
     bool blnTopIsChild = false;
@@ -209,7 +156,6 @@ int KvWidget::OnPaint(KvPainter* ptrPainter)
     // The open pop-up ends on top of its siblings.
     if (ptrTop && blnTopIsChild)
         ptrTop->OnPaint(ptrPainter);
-    ptrPainter->KvTranslate(-intDX, -intDY);
     return 1;
 }
 
@@ -505,7 +451,7 @@ int KvWidget::QuickSort(std::vector<KvWidget*>& arrItems, int intLo, int intHi)
 
 int KvWidget::SortByOrder()
 {
-    try {
+    return GuardedCall("KvWidget::SortByOrder", [&] {
         std::vector<KvWidget*> arrItems = SnapshotSubWidgets();
         for (KvWidget* ptrItem : arrItems) {
             // The sort reads every element's paint order.
@@ -522,9 +468,7 @@ int KvWidget::SortByOrder()
              ptrNode = m_arrSubWidgets.next())
             ptrNode->m_objItem = arrItems[i++];
         return 1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 KvPoint3DI KvWidget::mapToGlobal(const KvPoint3DI& objPoint) const

@@ -10,19 +10,19 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingPainter.h"
 #include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvPainterGDI.h"
 #include "kvcore/KvWidget.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvtest/TempDir.h"
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
 using kvcoretest::DeleteSubTrees;
-using kvcoretest::RecordingPainter;
+using kvtest::RecordingPainter;
 using kvtest::RunWithWatchdog;
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
 #include "WidgetTree.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvWidget.h"
+#include "kvtest/RecordingPainter.h"
 
 using namespace KV::KvCore;
 using kvcoretest::DeleteSubTrees;
-using kvcoretest::RecordingPainter;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -26,8 +26,8 @@ public:
     int OnPaint(KvPainter* ptrPainter) override
     {
         if (GetVisible() && ptrPainter)
-            m_arrLog.push_back(m_strLogName + "@" + std::to_string(m_ptrRecorder->m_intOffsetX) + "," +
-                               std::to_string(m_ptrRecorder->m_intOffsetY));
+            m_arrLog.push_back(m_strLogName + "@" + std::to_string(m_ptrRecorder->Get_ptOffset().x) + "," +
+                               std::to_string(m_ptrRecorder->Get_ptOffset().y));
         return KvWidget::OnPaint(ptrPainter);
     }
 
@@ -212,8 +212,8 @@ TEST_F(WidgetTest, PaintOrderTopWidgetLastAndTranslationsBalance)
     // Each widget is entered with the painter at its parent's origin.
     EXPECT_EQ(arrLog, std::vector<std::string>(
                           {"root@0,0", "c1@10,20", "c2@10,20", "g@70,25", "c3@10,20", "c4@10,20", "c3@10,20"}));
-    EXPECT_EQ(objPainter.m_intOffsetX, 0);
-    EXPECT_EQ(objPainter.m_intOffsetY, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().y, 0);
     ASSERT_FALSE(objPainter.m_arrTranslations.empty());
     EXPECT_EQ(objPainter.m_arrTranslations.front(), std::make_pair(10, 20));
     EXPECT_EQ(objPainter.m_arrTranslations.back(), std::make_pair(-10, -20));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "KelGuardedCall.h"
 #include "kelbase/KelString.h"
 #include "kelbase/KelTestFactory.h"
 
@@ -60,7 +61,7 @@ void KelTestNode::copyValues(const KelTestNode& objSrc)
 
 int KelTestNode::PerformTest()
 {
-    try {
+    return GuardedCall("KelTestNode::PerformTest", [&] {
         std::printf("Performing Test...%s\n", m_strTestName.c_str());
         SetupTest();
         PreProcessTest();
@@ -73,9 +74,7 @@ int KelTestNode::PerformTest()
         }
         PostProcessTest();
         return ClearTest();
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 KelTestNode* KelTestNode::addNode(const std::string& strTestName)
@@ -150,7 +149,7 @@ KelTestNode* KelTestNode::previousNode(unsigned int& uintPos) const
 
 int KelTestNode::deleteNode(const std::string& strName)
 {
-    try {
+    return GuardedCall("KelTestNode::deleteNode", [&] {
         for (auto it = m_vecSubNodes.begin(); it != m_vecSubNodes.end(); ++it) {
             if (*it && (*it)->m_strTestName == strName) {
                 delete *it;
@@ -159,41 +158,35 @@ int KelTestNode::deleteNode(const std::string& strName)
             }
         }
         return 0;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 int KelTestNode::deleteNode(unsigned int uintPos)
 {
-    try {
+    return GuardedCall("KelTestNode::deleteNode", [&] {
         if (uintPos >= countNodes())
             return 0;
         delete m_vecSubNodes[uintPos];
         m_vecSubNodes.erase(m_vecSubNodes.begin() + uintPos);
         return 1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 int KelTestNode::deleteAllNodes()
 {
-    try {
+    return GuardedCall("KelTestNode::deleteAllNodes", [&] {
         if (m_vecSubNodes.empty())
             return 0;
         for (KelTestNode* ptrChild : m_vecSubNodes)
             delete ptrChild;
         m_vecSubNodes.clear();
         return 1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 int KelTestNode::sortNodes()
 {
-    try {
+    return GuardedCall("KelTestNode::sortNodes", [&] {
         // Insertion sort: each node moves left only while the comparison
         // says so, so it ends after at most n*(n-1)/2 swaps whatever the
         // comparison answers.
@@ -201,9 +194,7 @@ int KelTestNode::sortNodes()
             for (size_t j = i; j > 0 && GoesBefore(m_vecSubNodes[j], m_vecSubNodes[j - 1]); --j)
                 std::swap(m_vecSubNodes[j], m_vecSubNodes[j - 1]);
         return 1;
-    } catch (...) {
-        return -1;
-    }
+    });
 }
 
 } // namespace KEL

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "KelGuardedCall.h"
 #include "kelbase/KelDebugPrinter.h"
 #include "kelbase/KelThreadID.h"
 #include "kelbase/KelThreadMap.h"
@@ -115,7 +116,7 @@ int KelThread::init()
 {
     if (!m_ptrThreadFunc)
         return -1;
-    try {
+    return GuardedCall("KelThread::init", [&] {
         release();
         DWORD uintThreadID = 0;
         HANDLE hThread = CreateThread(nullptr, 0, m_ptrThreadFunc, m_ptrParam, CREATE_SUSPENDED, &uintThreadID);
@@ -124,10 +125,8 @@ int KelThread::init()
         if (hThread)
             m_objHandle = std::shared_ptr<void>(hThread, [](void* ptrHandle) { CloseHandle(ptrHandle); });
         GetThreadMapPtr()->Register(KelThreadID(uintThreadID, m_objTData.m_objID, this));
-    } catch (...) {
-        return -1;
-    }
-    return 1;
+        return 1;
+    });
 }
 
 void KelThread::start()

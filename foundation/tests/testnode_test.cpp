@@ -6,6 +6,7 @@
 
 #include "kelbase/KelTestFactory.h"
 #include "kelbase/KelTestNode.h"
+#include "kvtest/TempDir.h"
 
 using namespace KEL;
 
@@ -123,6 +124,7 @@ TEST_F(TestNodeTest, PhasesRunInOrderAroundTheChildren)
 
 TEST_F(TestNodeTest, ThrowingSteps)
 {
+    kvtest::TempDir objDir(true);
     RecordingNode objRoot;
     objRoot.Set_strNodeName("root");
     objRoot.m_intClearResult = 3;
@@ -142,6 +144,9 @@ TEST_F(TestNodeTest, ThrowingSteps)
     EXPECT_EQ(objRoot.PerformTest(), -1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Performing Test...root\n");
     EXPECT_EQ(g_vecLog, (std::vector<std::string>{"root.Setup", "root.PreProcess"}));
+    // Each exception that became -1 left its line in the trace.
+    EXPECT_EQ(objDir.read("Exceptions.txt"), "KelTestNode::PerformTest: Run\nKelTestNode::PerformTest: Run\n"
+                                             "KelTestNode::PerformTest: PreProcess\n");
 }
 
 TEST_F(TestNodeTest, UnknownTestNameLeavesAnEmptyEntry)

@@ -3,6 +3,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvgui/KvComboBox.h"
 #include "kvgui/KvMenu.h"
 
@@ -22,39 +23,8 @@ KvAction::KvAction(KvCore::KvObject* ptrParent)
 {
 }
 
-KvAction::KvAction(const KvAction& objSrc)
-    : KvWidget(objSrc), m_blnHovered(objSrc.m_blnHovered), m_blnCheckable(objSrc.m_blnCheckable),
-      m_blnChecked(objSrc.m_blnChecked), m_blnSeparator(objSrc.m_blnSeparator), m_blnIcon(objSrc.m_blnIcon),
-      m_objIcon(objSrc.m_objIcon), m_objKey(objSrc.m_objKey), m_intModifiers(objSrc.m_intModifiers),
-      m_strTipText(objSrc.m_strTipText), m_blnActionEnabled(objSrc.m_blnActionEnabled), m_varData(objSrc.m_varData),
-      m_ptrData(objSrc.m_ptrData), m_sigTriggered(objSrc.m_sigTriggered), m_sigHovered(objSrc.m_sigHovered),
-      m_sigToggled(objSrc.m_sigToggled), m_objCheckRect(objSrc.m_objCheckRect)
-{
-}
-
-KvAction& KvAction::operator=(const KvAction& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvWidget::operator=(objSrc);
-    m_blnHovered = objSrc.m_blnHovered;
-    m_blnCheckable = objSrc.m_blnCheckable;
-    m_blnChecked = objSrc.m_blnChecked;
-    m_blnSeparator = objSrc.m_blnSeparator;
-    m_blnIcon = objSrc.m_blnIcon;
-    m_objIcon = objSrc.m_objIcon;
-    m_objKey = objSrc.m_objKey;
-    m_intModifiers = objSrc.m_intModifiers;
-    m_strTipText = objSrc.m_strTipText;
-    m_blnActionEnabled = objSrc.m_blnActionEnabled;
-    m_varData = objSrc.m_varData;
-    m_ptrData = objSrc.m_ptrData;
-    m_sigTriggered = objSrc.m_sigTriggered;
-    m_sigHovered = objSrc.m_sigHovered;
-    m_sigToggled = objSrc.m_sigToggled;
-    m_objCheckRect = objSrc.m_objCheckRect;
-    return *this;
-}
+KvAction::KvAction(const KvAction&) = default;
+KvAction& KvAction::operator=(const KvAction&) = default;
 
 KvAction::~KvAction() = default;
 
@@ -96,8 +66,7 @@ int KvAction::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     m_objCheckRect.xMin = m_objFrame.xMin + 5;
     m_objCheckRect.xMax = m_objCheckRect.xMin + 10;
@@ -132,8 +101,6 @@ int KvAction::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawStaticText(m_strText, static_cast<int>(m_objFrame.xMin + 25), static_cast<int>(m_objFrame.yMin),
                                  false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

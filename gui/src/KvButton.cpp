@@ -7,6 +7,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -25,6 +26,7 @@ KvButton::KvButton(KvCore::KvObject* ptrParent)
     m_strType = "KvButton";
 }
 
+// Memberwise, but the copy names this class whatever the source's type name.
 KvButton::KvButton(const KvButton& objSrc)
     : KvFrame(objSrc), m_blnToggle(objSrc.m_blnToggle), m_blnButtonUp(objSrc.m_blnButtonUp),
       m_blnIcon(objSrc.m_blnIcon), m_objIcon(objSrc.m_objIcon), m_sigClicked(objSrc.m_sigClicked),
@@ -114,8 +116,7 @@ int KvButton::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     // The text is drawn centred below, not as the frame's caption.
     m_blnDrawFrameText = false;
@@ -136,8 +137,6 @@ int KvButton::OnPaint(KvCore::KvPainter* ptrPainter)
     }
     ptrPainter->KvDrawText(m_strText, m_objInnerRect, 17, false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

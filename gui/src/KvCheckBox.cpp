@@ -4,6 +4,7 @@
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -18,20 +19,8 @@ KvCheckBox::KvCheckBox(KvCore::KvObject* ptrParent) : KvButton(ptrParent), m_bln
 {
 }
 
-KvCheckBox::KvCheckBox(const KvCheckBox& objSrc)
-    : KvButton(objSrc), m_blnChecked(objSrc.m_blnChecked), m_objBoxRect(objSrc.m_objBoxRect)
-{
-}
-
-KvCheckBox& KvCheckBox::operator=(const KvCheckBox& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvButton::operator=(objSrc);
-    m_blnChecked = objSrc.m_blnChecked;
-    m_objBoxRect = objSrc.m_objBoxRect;
-    return *this;
-}
+KvCheckBox::KvCheckBox(const KvCheckBox&) = default;
+KvCheckBox& KvCheckBox::operator=(const KvCheckBox&) = default;
 
 KvCheckBox::~KvCheckBox() = default;
 
@@ -56,8 +45,7 @@ int KvCheckBox::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     m_blnDrawFrameText = false;
     KvPen objPen = m_objPen;
@@ -83,8 +71,6 @@ int KvCheckBox::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawStaticText(m_strText, static_cast<int>(m_objFrame.xMin + 30), static_cast<int>(m_objFrame.yMin),
                                  false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

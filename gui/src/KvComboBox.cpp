@@ -9,6 +9,7 @@
 #include "kvcore/KvFont.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvAction.h"
 
@@ -329,8 +330,7 @@ int KvComboBox::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     KvBrush objGrey(KvColor(150, 150, 150, 255), KvCore::SolidPattern);
     ptrPainter->Set_objBrush(objGrey);
@@ -367,8 +367,6 @@ int KvComboBox::OnPaint(KvCore::KvPainter* ptrPainter)
             ptrRow->OnPaint(ptrPainter);
     }
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -51,54 +52,53 @@ int KvFrame::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter)
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    {
+        // The frame's own pen and brush go before its children paint.
+        KvCore::KvPainterState objKept(ptrPainter);
 
-    // The inner rectangle of a double border sits half a default pen inside.
-    int intInset = gRound(KvPen().Get_sngWidth() / 2.0);
-    if (intInset <= 0)
-        intInset = 1;
-    KvRectI objOuter = Get_objFrame();
-    KvRectI objInner(objOuter.xMin + intInset, objOuter.xMax - intInset, objOuter.yMin + intInset,
-                     objOuter.yMax - intInset);
+        // The inner rectangle of a double border sits half a default pen inside.
+        int intInset = gRound(KvPen().Get_sngWidth() / 2.0);
+        if (intInset <= 0)
+            intInset = 1;
+        KvRectI objOuter = Get_objFrame();
+        KvRectI objInner(objOuter.xMin + intInset, objOuter.xMax - intInset, objOuter.yMin + intInset,
+                         objOuter.yMax - intInset);
 
-    KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objBrush(objBackBrush);
-    ptrPainter->KvFillRect(objOuter, false);
+        KvBrush objBackBrush = Get_objBackBrush();
+        ptrPainter->Set_objBrush(objBackBrush);
+        ptrPainter->KvFillRect(objOuter, false);
 
-    KvPen objWidgetPen = Get_objPen();
-    KvPen objLightPen;
-    objLightPen.Set_objColor(objWidgetPen.Get_objColor().Lighter(25));
-    switch (m_objFrameStyle) {
-    case FrameSingle:
-        ptrPainter->Set_objPen(objWidgetPen);
-        ptrPainter->KvDrawRect(objOuter, false);
-        break;
-    case FrameOuterLight:
-        ptrPainter->Set_objPen(objLightPen);
-        ptrPainter->KvDrawRect(objOuter, false);
-        ptrPainter->Set_objPen(objWidgetPen);
-        ptrPainter->KvDrawRect(objInner, false);
-        break;
-    case FrameInnerLight:
-        ptrPainter->Set_objPen(objLightPen);
-        ptrPainter->KvDrawRect(objInner, false);
-        ptrPainter->Set_objPen(objWidgetPen);
-        ptrPainter->KvDrawRect(objOuter, false);
-        break;
-    default:
-        break;
+        KvPen objWidgetPen = Get_objPen();
+        KvPen objLightPen;
+        objLightPen.Set_objColor(objWidgetPen.Get_objColor().Lighter(25));
+        switch (m_objFrameStyle) {
+        case FrameSingle:
+            ptrPainter->Set_objPen(objWidgetPen);
+            ptrPainter->KvDrawRect(objOuter, false);
+            break;
+        case FrameOuterLight:
+            ptrPainter->Set_objPen(objLightPen);
+            ptrPainter->KvDrawRect(objOuter, false);
+            ptrPainter->Set_objPen(objWidgetPen);
+            ptrPainter->KvDrawRect(objInner, false);
+            break;
+        case FrameInnerLight:
+            ptrPainter->Set_objPen(objLightPen);
+            ptrPainter->KvDrawRect(objInner, false);
+            ptrPainter->Set_objPen(objWidgetPen);
+            ptrPainter->KvDrawRect(objOuter, false);
+            break;
+        default:
+            break;
+        }
+
+        if (m_objBitmap.IsLoaded())
+            ptrPainter->KvDrawBitmap(objOuter, m_objBitmap, false);
+        std::string strText = Get_strText();
+        if (m_blnDrawFrameText && !strText.empty())
+            ptrPainter->KvDrawStaticText(strText, static_cast<int>(objOuter.xMin + 5),
+                                         static_cast<int>(objOuter.yMin + 2), false);
     }
-
-    if (m_objBitmap.IsLoaded())
-        ptrPainter->KvDrawBitmap(objOuter, m_objBitmap, false);
-    std::string strText = Get_strText();
-    if (m_blnDrawFrameText && !strText.empty())
-        ptrPainter->KvDrawStaticText(strText, static_cast<int>(objOuter.xMin + 5), static_cast<int>(objOuter.yMin + 2),
-                                     false);
-
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     KvWidget::OnPaint(ptrPainter);
     return 1;
 }

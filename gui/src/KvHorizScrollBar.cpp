@@ -3,6 +3,7 @@
 #include "KvScrollBarParts.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 
 namespace KV {
 namespace KvGui {
@@ -62,7 +63,8 @@ int KvHorizScrollBar::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    ScrollBarParts::PaintState objState(ptrPainter, *this);
+    KvCore::KvPainterState objKept(ptrPainter);
+    ScrollBarParts::UseBarColours(ptrPainter, *this);
 
     const KvRectI& F = m_objFrame;
     if (ScrollBarParts::Length(kAxis, F) >= ScrollBarParts::kFullLength) {

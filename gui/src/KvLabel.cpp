@@ -1,6 +1,7 @@
 #include "kvgui/KvLabel.h"
 
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 
 namespace KV {
 namespace KvGui {
@@ -10,6 +11,7 @@ KvLabel::KvLabel(KvCore::KvObject* ptrParent) : KvWidget(ptrParent)
     m_strType = "KvLabel";
 }
 
+// Memberwise, but the copy names this class whatever the source's type name.
 KvLabel::KvLabel(const KvLabel& objSrc) : KvWidget(objSrc)
 {
     m_strType = "KvLabel";
@@ -33,17 +35,14 @@ int KvLabel::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
     KvCore::KvPen objPen = Get_objPen();
     KvCore::KvBrush objBrush = Get_objBackBrush();
     ptrPainter->Set_objPen(objPen);
     ptrPainter->Set_objBrush(objBrush);
     KvCore::KvRectI objFrame = Get_objFrame();
-    ptrPainter->KvDrawStaticText(Get_strText(), static_cast<int>(objFrame.xMin + 5), static_cast<int>(objFrame.yMin + 2),
-                                 false);
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
+    ptrPainter->KvDrawStaticText(Get_strText(), static_cast<int>(objFrame.xMin + 5),
+                                 static_cast<int>(objFrame.yMin + 2), false);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -225,8 +226,7 @@ int KvMenu::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     KvPen objPen(KvColor(160, 160, 160, 255), KvCore::SolidLine, 1.0f);
     KvBrush objBackBrush = m_objBackBrush;
@@ -254,8 +254,6 @@ int KvMenu::OnPaint(KvCore::KvPainter* ptrPainter)
             ptrItem->OnPaint(ptrPainter);
     }
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

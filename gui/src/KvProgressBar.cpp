@@ -3,6 +3,7 @@
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -17,16 +18,8 @@ KvProgressBar::KvProgressBar(KvCore::KvObject* ptrParent) : KvSlider(ptrParent),
     m_intValue = 0;
 }
 
-KvProgressBar::KvProgressBar(const KvProgressBar& objSrc) : KvSlider(objSrc), m_objFillRect(objSrc.m_objFillRect) {}
-
-KvProgressBar& KvProgressBar::operator=(const KvProgressBar& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvSlider::operator=(objSrc);
-    m_objFillRect = objSrc.m_objFillRect;
-    return *this;
-}
+KvProgressBar::KvProgressBar(const KvProgressBar&) = default;
+KvProgressBar& KvProgressBar::operator=(const KvProgressBar&) = default;
 
 KvProgressBar::~KvProgressBar() = default;
 
@@ -39,8 +32,7 @@ int KvProgressBar::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     const long lngX = PaintBar(ptrPainter);
     m_objFillRect = KvCore::KvRectI(m_objFrame.xMin, lngX, m_objFrame.yMin + 5, m_objFrame.yMax - 5);
@@ -52,8 +44,6 @@ int KvProgressBar::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawFrame(m_objFillRect, false);
     PaintThumbLine(ptrPainter, lngX, m_objFrame.yMin, lngX, m_objFrame.yMin + 25);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -105,8 +106,7 @@ int KvRadioButton::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     KvPen objPen = m_objPen;
     ptrPainter->Set_objPen(objPen);
@@ -130,8 +130,6 @@ int KvRadioButton::OnPaint(KvCore::KvPainter* ptrPainter)
                                      static_cast<int>(objSquare.yMin + 5), false);
     }
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -189,8 +190,7 @@ int KvScrollArea::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
     KvFrame::OnPaint(ptrPainter);
 
     if (m_ptrTarget) {
@@ -204,18 +204,16 @@ int KvScrollArea::OnPaint(KvCore::KvPainter* ptrPainter)
             KvPoint3DI(m_objHorizScrollBar.Get_intValue(), m_objVertScrollBar.Get_intValue(), 0);
         // The picture has coordinates of its own whatever the translation
         // the area is painted with; the copy to the view keeps that one.
+        KvCore::KvPainterState objOutside(ptrPainter);
         const KvPoint3DI objOrigin = ptrPainter->Get_ptOffset();
         ptrPainter->KvStartCanvas(m_scrollCanvas);
         ptrPainter->KvTranslate(static_cast<int>(-objOrigin.x), static_cast<int>(-objOrigin.y));
         m_ptrTarget->OnPaint(ptrPainter);
         ptrPainter->KvEndCanvas();
-        ptrPainter->KvTranslate(static_cast<int>(objOrigin.x), static_cast<int>(objOrigin.y));
     }
 
     m_objVertScrollBar.OnPaint(ptrPainter);
     m_objHorizScrollBar.OnPaint(ptrPainter);
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "kvcore/KvColor.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPen.h"
 #include "kvgui/KvSlider.h"
 
 namespace KV {
@@ -68,19 +69,12 @@ void LayOutHalves(Axis eAxis, const KvRectI& objFrame, KvRectI& objDec, KvRectI&
     objInc = Stretch(eAxis, objFrame, lngStart + lngHalf, End(eAxis, objFrame));
 }
 
-PaintState::PaintState(KvCore::KvPainter* ptrPainter, const KvSlider& objBar)
-    : m_ptrPainter(ptrPainter), m_objKeptPen(ptrPainter->Get_objPen()), m_objKeptBrush(ptrPainter->Get_objBrush())
+void UseBarColours(KvCore::KvPainter* ptrPainter, const KvSlider& objBar)
 {
     KvCore::KvPen objPen = objBar.Get_objPen();
     KvCore::KvBrush objBackBrush = objBar.Get_objBackBrush();
-    m_ptrPainter->Set_objPen(objPen);
-    m_ptrPainter->Set_objBrush(objBackBrush);
-}
-
-PaintState::~PaintState()
-{
-    m_ptrPainter->Set_objPen(m_objKeptPen);
-    m_ptrPainter->Set_objBrush(m_objKeptBrush);
+    ptrPainter->Set_objPen(objPen);
+    ptrPainter->Set_objBrush(objBackBrush);
 }
 
 void PaintButtons(KvCore::KvPainter* ptrPainter, KvRectI& objDec, KvRectI& objInc)

@@ -1,11 +1,9 @@
 #pragma once
 // What the horizontal and vertical scroll bars share: the layout along
-// their axis, the painter state while they paint, the relief and arrows of
+// their axis, the colours they paint with, the relief and arrows of
 // their buttons, the arrow and page steps, and the press on a button or the
 // track.
 
-#include "kvcore/KvBrush.h"
-#include "kvcore/KvPen.h"
 #include "kvcore/KvPoint3DI.h"
 #include "kvcore/KvPolylineI.h"
 #include "kvcore/KvRectI.h"
@@ -38,20 +36,9 @@ void LayOut(Axis eAxis, const KvCore::KvRectI& objFrame, KvCore::KvRectI& objDec
 // A short bar: the two buttons, each half the frame along the axis.
 void LayOutHalves(Axis eAxis, const KvCore::KvRectI& objFrame, KvCore::KvRectI& objDec, KvCore::KvRectI& objInc);
 
-// While a bar paints: the painter has the bar's pen and back brush, and
-// gets its own back when this goes.
-class PaintState {
-public:
-    PaintState(KvCore::KvPainter* ptrPainter, const KvSlider& objBar);
-    ~PaintState();
-    PaintState(const PaintState&) = delete;
-    PaintState& operator=(const PaintState&) = delete;
-
-private:
-    KvCore::KvPainter* m_ptrPainter;
-    KvCore::KvPen m_objKeptPen;
-    KvCore::KvBrush m_objKeptBrush;
-};
+// The bar's pen and back brush on the painter, which the bar's paint
+// function keeps and restores around its painting.
+void UseBarColours(KvCore::KvPainter* ptrPainter, const KvSlider& objBar);
 
 // The two button faces in the buttons' grey.
 void PaintButtons(KvCore::KvPainter* ptrPainter, KvCore::KvRectI& objDec, KvCore::KvRectI& objInc);

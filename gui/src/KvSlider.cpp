@@ -8,6 +8,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -32,29 +33,8 @@ KvSlider::KvSlider(KvCore::KvObject* ptrParent)
 {
 }
 
-KvSlider::KvSlider(const KvSlider& objSrc)
-    : KvWidget(objSrc), m_sigValueChanged(objSrc.m_sigValueChanged), m_sigRangeChanged(objSrc.m_sigRangeChanged),
-      m_intMin(objSrc.m_intMin), m_intMax(objSrc.m_intMax), m_intValue(objSrc.m_intValue),
-      m_objThumbRect(objSrc.m_objThumbRect), m_objThumbPos(objSrc.m_objThumbPos),
-      m_blnDragging(objSrc.m_blnDragging)
-{
-}
-
-KvSlider& KvSlider::operator=(const KvSlider& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvWidget::operator=(objSrc);
-    m_sigValueChanged = objSrc.m_sigValueChanged;
-    m_sigRangeChanged = objSrc.m_sigRangeChanged;
-    m_intMin = objSrc.m_intMin;
-    m_intMax = objSrc.m_intMax;
-    m_intValue = objSrc.m_intValue;
-    m_objThumbRect = objSrc.m_objThumbRect;
-    m_objThumbPos = objSrc.m_objThumbPos;
-    m_blnDragging = objSrc.m_blnDragging;
-    return *this;
-}
+KvSlider::KvSlider(const KvSlider&) = default;
+KvSlider& KvSlider::operator=(const KvSlider&) = default;
 
 KvSlider::~KvSlider() = default;
 
@@ -178,8 +158,7 @@ int KvSlider::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
 
     const long lngX = PaintBar(ptrPainter);
     m_objThumbPos = KvPoint3DI(lngX, m_objFrame.yMin, 0);
@@ -190,8 +169,6 @@ int KvSlider::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawRect(m_objThumbRect, false);
     PaintThumbLine(ptrPainter, lngX, m_objFrame.yMin, lngX, m_objFrame.yMin + kBarHeight);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
 
 namespace KV {
@@ -25,30 +26,8 @@ KvSpinBox::KvSpinBox(KvCore::KvObject* ptrParent)
 {
 }
 
-KvSpinBox::KvSpinBox(const KvSpinBox& objSrc)
-    : KvFrame(objSrc), m_sigValueChanged(objSrc.m_sigValueChanged), m_sigRangeChanged(objSrc.m_sigRangeChanged),
-      m_intMin(objSrc.m_intMin), m_intMax(objSrc.m_intMax), m_intValue(objSrc.m_intValue),
-      m_intDelta(objSrc.m_intDelta), m_objTextRect(objSrc.m_objTextRect), m_objUpRect(objSrc.m_objUpRect),
-      m_objDownRect(objSrc.m_objDownRect)
-{
-}
-
-KvSpinBox& KvSpinBox::operator=(const KvSpinBox& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvFrame::operator=(objSrc);
-    m_sigValueChanged = objSrc.m_sigValueChanged;
-    m_sigRangeChanged = objSrc.m_sigRangeChanged;
-    m_intMin = objSrc.m_intMin;
-    m_intMax = objSrc.m_intMax;
-    m_intValue = objSrc.m_intValue;
-    m_intDelta = objSrc.m_intDelta;
-    m_objTextRect = objSrc.m_objTextRect;
-    m_objUpRect = objSrc.m_objUpRect;
-    m_objDownRect = objSrc.m_objDownRect;
-    return *this;
-}
+KvSpinBox::KvSpinBox(const KvSpinBox&) = default;
+KvSpinBox& KvSpinBox::operator=(const KvSpinBox&) = default;
 
 KvSpinBox::~KvSpinBox() = default;
 
@@ -118,8 +97,7 @@ int KvSpinBox::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!GetVisible() || !ptrPainter)
         return 0;
-    KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
     KvPen objPen = Get_objPen();
     KvBrush objBackBrush = Get_objBackBrush();
     ptrPainter->Set_objPen(objPen);
@@ -146,8 +124,6 @@ int KvSpinBox::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawStaticText(chrText, static_cast<int>(m_objTextRect.xMin + 5),
                                  static_cast<int>(m_objTextRect.yMin + 2), false);
 
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

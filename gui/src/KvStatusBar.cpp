@@ -1,6 +1,7 @@
 #include "kvgui/KvStatusBar.h"
 
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -11,6 +12,7 @@ KvStatusBar::KvStatusBar(KvCore::KvObject* ptrParent) : KvWidget(ptrParent)
     m_strType = "KvStatusBar";
 }
 
+// Memberwise, but the copy names this class whatever the source's type name.
 KvStatusBar::KvStatusBar(const KvStatusBar& objSrc) : KvWidget(objSrc), m_sigMessageChanged(objSrc.m_sigMessageChanged)
 {
     m_strType = "KvStatusBar";
@@ -36,8 +38,7 @@ int KvStatusBar::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    KvCore::KvPainterState objKept(ptrPainter);
     KvCore::KvPen objPen = Get_objPen();
     KvCore::KvBrush objBackBrush = Get_objBackBrush();
     ptrPainter->Set_objPen(objPen);
@@ -46,8 +47,6 @@ int KvStatusBar::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawRect(objFrame, false);
     ptrPainter->KvDrawStaticText(m_strText, static_cast<int>(objFrame.xMin + 5), static_cast<int>(objFrame.yMin + 2),
                                  false);
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
     return 1;
 }
 

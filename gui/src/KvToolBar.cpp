@@ -3,6 +3,7 @@
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 
 namespace KV {
 namespace KvGui {
@@ -18,18 +19,8 @@ KvToolBar::KvToolBar(KvCore::KvObject* ptrParent) : KvFrame(ptrParent), m_objGri
 {
 }
 
-KvToolBar::KvToolBar(const KvToolBar& objSrc) : KvFrame(objSrc), m_objGripRect(objSrc.m_objGripRect)
-{
-}
-
-KvToolBar& KvToolBar::operator=(const KvToolBar& objSrc)
-{
-    if (this == &objSrc)
-        return *this;
-    KvFrame::operator=(objSrc);
-    m_objGripRect = objSrc.m_objGripRect;
-    return *this;
-}
+KvToolBar::KvToolBar(const KvToolBar&) = default;
+KvToolBar& KvToolBar::operator=(const KvToolBar&) = default;
 
 KvToolBar::~KvToolBar() = default;
 
@@ -42,24 +33,23 @@ int KvToolBar::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible())
         return 0;
-    KvCore::KvPen objKeptPen = ptrPainter->Get_objPen();
-    KvCore::KvBrush objKeptBrush = ptrPainter->Get_objBrush();
+    {
+        // The bar's own pen and brush go before its children paint.
+        KvCore::KvPainterState objKept(ptrPainter);
 
-    KvCore::KvPen objPen = Get_objPen();
-    KvCore::KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBackBrush);
-    KvCore::KvRectI objFrame = Get_objFrame();
-    ptrPainter->KvDrawRoundedRect(objFrame, CORNER, false);
+        KvCore::KvPen objPen = Get_objPen();
+        KvCore::KvBrush objBackBrush = Get_objBackBrush();
+        ptrPainter->Set_objPen(objPen);
+        ptrPainter->Set_objBrush(objBackBrush);
+        KvCore::KvRectI objFrame = Get_objFrame();
+        ptrPainter->KvDrawRoundedRect(objFrame, CORNER, false);
 
-    KvCore::KvBrush objGripBrush(KvCore::KvColor(160, 160, 160, 255), KvCore::SolidPattern);
-    ptrPainter->Set_objBrush(objGripBrush);
-    m_objGripRect = objFrame;
-    m_objGripRect.xMax = m_objGripRect.xMin + GRIP_WIDTH;
-    ptrPainter->KvDrawRoundedRect(m_objGripRect, CORNER, false);
-
-    ptrPainter->Set_objPen(objKeptPen);
-    ptrPainter->Set_objBrush(objKeptBrush);
+        KvCore::KvBrush objGripBrush(KvCore::KvColor(160, 160, 160, 255), KvCore::SolidPattern);
+        ptrPainter->Set_objBrush(objGripBrush);
+        m_objGripRect = objFrame;
+        m_objGripRect.xMax = m_objGripRect.xMin + GRIP_WIDTH;
+        ptrPainter->KvDrawRoundedRect(m_objGripRect, CORNER, false);
+    }
     KvWidget::OnPaint(ptrPainter);
     return 1;
 }

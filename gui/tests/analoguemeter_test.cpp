@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "InstrumentPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "KvDialFace.h"
 #include "WidgetProbe.h"
 #include "kelbase/KelHasSlots.h"
@@ -24,8 +24,8 @@
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::InstrumentPainter;
-using kvguitest::PaintCall;
+using kvtest::RecordingPainter;
+using kvtest::PaintCall;
 using kvguitest::TestWindow;
 
 namespace {
@@ -99,7 +99,7 @@ TEST(AnalogueMeterTest, TheDemonstrationGaugeIsDrawnInOrder)
     KvAnalogueMeter objMeter;
     SetUpDemoMeter(objMeter);
     EXPECT_EQ(objMeter.Get_strType(), "KvWidget");
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objMeter.OnPaint(&objPainter), 1);
 
     // Centre (325, 113): 112.5 rounds away from zero; radius min(151, 176) / 2.
@@ -117,7 +117,7 @@ TEST(AnalogueMeterTest, TheDemonstrationGaugeIsDrawnInOrder)
     ASSERT_EQ(objPainter.m_arrSectors.size(), 3u);
     const float arrSweeps[3][4] = {{60, 75, -240, 108}, {60, 75, -132, 108}, {50, 75, -24, 54}};
     for (int i = 0; i < 3; ++i) {
-        const kvguitest::Sector& s = objPainter.m_arrSectors[i];
+        const kvtest::Sector& s = objPainter.m_arrSectors[i];
         EXPECT_EQ(s.intInner, arrSweeps[i][0]) << i;
         EXPECT_EQ(s.intOuter, arrSweeps[i][1]) << i;
         EXPECT_NEAR(s.sngStart, arrSweeps[i][2], 1e-3) << i;
@@ -146,7 +146,7 @@ TEST(AnalogueMeterTest, TheDemonstrationGaugeIsDrawnInOrder)
 
     // The needle: centre, blade, tip at the rim at draw angle -186, blade, centre.
     ASSERT_EQ(objPainter.m_arrPolygonsF.size(), 1u);
-    const InstrumentPainter::PointsF& arrNeedle = objPainter.m_arrPolygonsF[0];
+    const RecordingPainter::PointsF& arrNeedle = objPainter.m_arrPolygonsF[0];
     ASSERT_EQ(arrNeedle.size(), 5u);
     EXPECT_EQ(arrNeedle[0], arrNeedle[4]);
     EXPECT_NEAR(arrNeedle[2].first, 325 + 75 * std::cos(-186 * kPi / 180), 1e-3);
@@ -198,7 +198,7 @@ TEST(AnalogueMeterTest, ANewMeterHasADefinedScaleAndPaintsTheSameTwice)
     EXPECT_TRUE(objMeter.Get_blnDisplayDigital());
     EXPECT_EQ(objMeter.Get_intRadius(), 0);
     objMeter.Set_objFrame(KvRectI(0, 150, 0, 150));
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     objMeter.OnPaint(&objPainter);
     // 0 to 100 in steps of 5 and 10.
     EXPECT_EQ(objPainter.Calls("Line").size(), 21u + 11u);
@@ -232,7 +232,7 @@ TEST(AnalogueMeterTest, StepsThatWouldNeverEndDrawFewOrNoTicksAndReturn)
                 objMeter.Set_sngEndValue(objCase.sngEnd);
                 objMeter.Set_sngDeltaMajor(objCase.sngStep);
                 objMeter.Set_sngDeltaMinor(objCase.sngStep);
-                InstrumentPainter objPainter;
+                RecordingPainter objPainter;
                 EXPECT_EQ(objMeter.OnPaint(&objPainter), 1) << objCase.ptrName;
                 const size_t uintTicks = objPainter.Calls("Line").size();
                 EXPECT_GE(uintTicks, objCase.uintMinTicks) << objCase.ptrName;
@@ -250,7 +250,7 @@ TEST(AnalogueMeterTest, StepsThatWouldNeverEndDrawFewOrNoTicksAndReturn)
     objMeter.Set_sngEndValue(16777300.0f);
     objMeter.Set_sngDeltaMajor(1.0f);
     objMeter.Set_sngDeltaMinor(1.0f);
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     objMeter.OnPaint(&objPainter);
     EXPECT_EQ(objPainter.Calls("Line").size(), 2u);
 }
@@ -267,7 +267,7 @@ TEST(AnalogueMeterTest, AnEmptyScaleDrawsAtTheStartAngle)
     KvMeterScale objBand = Band(5, 60, 75, KvColor(255, 0, 0, 255));
     objMeter.AddSeries(objBand);
     objMeter.OnUpdateSeries();
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objMeter.OnPaint(&objPainter), 1);
 
     // One tick of each kind, both at the start angle: the one at value 0 above.
@@ -285,7 +285,7 @@ TEST(AnalogueMeterTest, AnEmptyScaleDrawsAtTheStartAngle)
     objBad.m_sngStartDeg = std::numeric_limits<float>::quiet_NaN();
     objMeter.ClearSeries();
     objMeter.AddSeries(objBad);
-    InstrumentPainter objSecond;
+    RecordingPainter objSecond;
     objMeter.OnPaint(&objSecond);
     EXPECT_TRUE(objSecond.m_arrSectors.empty());
     kvtest::PixelCanvas objCanvas(450, 250);
@@ -297,7 +297,7 @@ TEST(AnalogueMeterTest, ValuesOutsideTheScaleAreIgnored)
     KvAnalogueMeter objMeter;
     SetUpDemoMeter(objMeter);
     auto fnReadout = [&] {
-        InstrumentPainter objPainter;
+        RecordingPainter objPainter;
         objMeter.OnPaint(&objPainter);
         return objPainter.Calls("Text").at(0).strText;
     };
@@ -310,7 +310,7 @@ TEST(AnalogueMeterTest, ValuesOutsideTheScaleAreIgnored)
 
     // Invisible or without a painter: nothing drawn.
     objMeter.SetVisible(false);
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(objMeter.OnPaint(&objPainter), 0);
     EXPECT_TRUE(objPainter.m_arrCalls.empty());
     EXPECT_EQ(objMeter.OnPaint(nullptr), 0);
@@ -320,7 +320,7 @@ TEST(AnalogueMeterTest, PaintingGivesBackThePaintersPenAndBrushAndCopiesKeepTheB
 {
     KvAnalogueMeter objMeter;
     SetUpDemoMeter(objMeter);
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     KvPen objPen(KvColor(1, 2, 3, 255), SolidLine, 3.0f);
     KvBrush objBrush(KvColor(4, 5, 6, 255), SolidPattern);
     objPainter.Set_objPen(objPen);
@@ -333,7 +333,7 @@ TEST(AnalogueMeterTest, PaintingGivesBackThePaintersPenAndBrushAndCopiesKeepTheB
 
     KvAnalogueMeter objCopy(objMeter);
     objMeter.ClearSeries();
-    InstrumentPainter objCopied;
+    RecordingPainter objCopied;
     objCopy.OnPaint(&objCopied);
     EXPECT_EQ(objCopied.m_arrSectors.size(), 3u);
 }
@@ -366,7 +366,7 @@ protected:
         m_ptrPanel->AddSubWidget(m_ptrKnob);
         m_ptrKnob->m_sigValueChanged.SlotConnect(&m_objProbe, &ValueProbe::Value);
         m_ptrKnob->m_sigRangeChanged.SlotConnect(&m_objProbe, &ValueProbe::Range);
-        InstrumentPainter objPainter;
+        RecordingPainter objPainter;
         m_ptrKnob->OnPaint(&objPainter);
     }
     ~KnobFixture() override
@@ -459,7 +459,7 @@ TEST_F(KnobFixture, EmptyAndInvertedRangesStayInsideTheirEnds)
             EXPECT_GE(intValue, objCase.intValue) << objCase.intMin << ".." << objCase.intMax;
         else
             EXPECT_EQ(intValue, objCase.intValue) << objCase.intMin << ".." << objCase.intMax;
-        InstrumentPainter objPainter;
+        RecordingPainter objPainter;
         EXPECT_EQ(m_ptrKnob->OnPaint(&objPainter), 1);
         ASSERT_EQ(objPainter.m_arrPolygonsF.size(), 1u);
         for (const auto& objPoint : objPainter.m_arrPolygonsF[0])
@@ -467,7 +467,7 @@ TEST_F(KnobFixture, EmptyAndInvertedRangesStayInsideTheirEnds)
     }
     // A 7..7 knob's needle rests at the bottom.
     m_ptrKnob->SetRange(7, 7);
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     m_ptrKnob->OnPaint(&objPainter);
     EXPECT_NEAR(objPainter.m_arrPolygonsF[0][2].first, 50, 1e-3);
     EXPECT_NEAR(objPainter.m_arrPolygonsF[0][2].second, 100, 1e-3);
@@ -500,7 +500,7 @@ TEST_F(KnobFixture, SettersStoreAndStepsClampAndEveryOneReports)
     // The readout shows the value right-aligned in six.
     m_ptrKnob->SetRange(0, 100);
     m_ptrKnob->Set_intValue(42);
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     m_ptrKnob->OnPaint(&objPainter);
     EXPECT_EQ(objPainter.Calls("Text").at(0).strText, "  42.0");
     EXPECT_EQ(m_ptrKnob->Get_strType(), "KvWidget");

@@ -1,58 +1,33 @@
+// Buttons, check boxes and radio buttons: their signals on posted presses
+// and the pixels they paint.
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ShapeRecorder.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvCheckBox.h"
 #include "kvgui/KvRadioButton.h"
+#include "kvtest/PixelCanvas.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using Log = std::vector<std::string>;
-using Points = ShapeRecorder::Points;
 
 namespace {
 
-// The shape recorder with ellipses and boxed text added.
-class ButtonPainter : public ShapeRecorder {
-public:
-    void KvDrawEllipse(KvRectI& objRect, bool blnAddOffset) override { Record("Ellipse", objRect, "", blnAddOffset); }
-    void KvDrawText(std::string strText, KvRectI& objRect, int intFlags, bool blnAddOffset) override
-    {
-        Record("BoxText", objRect, strText, blnAddOffset).intArg = intFlags;
-    }
-
-private:
-    PaintCall& Record(const char* ptrOp, const KvRectI& objRect, const std::string& strText, bool blnAddOffset)
-    {
-        PaintCall objCall;
-        objCall.strOp = ptrOp;
-        objCall.lngXMin = objRect.xMin;
-        objCall.lngXMax = objRect.xMax;
-        objCall.lngYMin = objRect.yMin;
-        objCall.lngYMax = objRect.yMax;
-        objCall.strText = strText;
-        objCall.ulngPen = m_objPen.Get_objColor().ToLongRGB();
-        objCall.ulngBrush = m_objBrush.Get_objColor().ToLongRGB();
-        objCall.blnAddOffset = blnAddOffset;
-        m_arrCalls.push_back(objCall);
-        return m_arrCalls.back();
-    }
-};
-
-unsigned long Rgb(int r, int g, int b)
-{
-    return KvColor(r, g, b, 255).ToLongRGB();
-}
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kLight = RGB(210, 210, 210);
+constexpr COLORREF kDark = RGB(150, 150, 150);
+constexpr COLORREF kFace = RGB(200, 200, 200);
 
 // A window holding a panel at (50, 30); the widgets under test sit in the
 // panel, so window points are widget points plus (50, 30).
@@ -142,34 +117,27 @@ TEST_F(ButtonFixture, TheFaceIsFourBevelsFiveInsideTheFrame)
     // The stored position stays where the constructor put it.
     EXPECT_EQ(ptrButton->Get_objPos().x, 0);
 
-    ButtonPainter objPainter;
-    EXPECT_EQ(ptrButton->OnPaint(&objPainter), 1);
-    // Bottom, right, top, left; outer (10, 110, 20, 45), inner (15, 105, 25, 40).
-    EXPECT_EQ(objPainter.m_arrPolygons,
-              (std::vector<Points>{{{10, 45}, {110, 45}, {105, 40}, {15, 40}, {10, 45}},
-                                   {{110, 45}, {110, 20}, {105, 25}, {105, 40}, {110, 45}},
-                                   {{110, 20}, {10, 20}, {15, 25}, {105, 25}, {110, 20}},
-                                   {{10, 20}, {10, 45}, {15, 40}, {15, 25}, {10, 20}}}));
-    std::vector<PaintCall> arrPolygons = objPainter.Calls("Polygon");
-    EXPECT_EQ(arrPolygons[0].ulngBrush, Rgb(150, 150, 150));
-    EXPECT_EQ(arrPolygons[2].ulngBrush, Rgb(210, 210, 210));
-    std::vector<PaintCall> arrTexts = objPainter.Calls("BoxText");
-    ASSERT_EQ(arrTexts.size(), 1u);
-    EXPECT_EQ(arrTexts[0].strText, "OK");
-    EXPECT_EQ(arrTexts[0].intArg, 17);
-    EXPECT_EQ(arrTexts[0].lngXMin, 15);
-    EXPECT_EQ(arrTexts[0].lngYMax, 40);
-    EXPECT_TRUE(objPainter.Calls("Text").empty());
+    // Up: light above and left, dark below and right, the face between,
+    // the text centred in black.
+    kvtest::PixelCanvas objUp(130, 60);
+    EXPECT_EQ(objUp.Paint(*ptrButton), 1);
+    objUp.Expect("raised button", {{10, 20, kBlack},
+                                   {60, 21, kLight},
+                                   {11, 32, kLight},
+                                   {60, 43, kDark},
+                                   {108, 32, kDark},
+                                   {20, 32, kFace},
+                                   {120, 50, kWhite}});
+    EXPECT_GT(objUp.Count(45, 26, 75, 40, kBlack), 0) << objUp.Picture();
 
-    // Down: the light and dark bevels swap and a blue frame goes round.
+    // Down: the light and dark bevels swap, a blue frame goes round and the
+    // text turns blue.
     m_objWindow.Press(DX + 15, DY + 25);
-    ButtonPainter objDown;
-    ptrButton->OnPaint(&objDown);
-    EXPECT_EQ(objDown.Calls("Polygon")[0].ulngBrush, Rgb(210, 210, 210));
-    EXPECT_EQ(objDown.Calls("Polygon")[2].ulngBrush, Rgb(150, 150, 150));
-    ASSERT_EQ(objDown.Calls("Frame").size(), 1u);
-    EXPECT_EQ(objDown.Calls("Frame")[0].ulngPen, Rgb(0, 0, 255));
-    EXPECT_EQ(objDown.Calls("BoxText")[0].ulngPen, Rgb(0, 0, 255));
+    kvtest::PixelCanvas objDown(130, 60);
+    ptrButton->OnPaint(&objDown.Painter());
+    objDown.Expect("pressed button", {{10, 20, kBlue}, {60, 23, kDark}, {60, 42, kLight}, {20, 32, kFace}});
+    EXPECT_GT(objDown.Count(45, 26, 75, 40, kBlue), 0) << objDown.Picture();
+    EXPECT_EQ(objDown.Count(45, 26, 75, 40, kBlack), 0) << objDown.Picture();
 }
 
 TEST_F(ButtonFixture, ACheckBoxFlipsOnEveryPressAndReportsTheToggleFlag)
@@ -198,27 +166,23 @@ TEST_F(ButtonFixture, ACheckBoxPaintsASunkenBoxItsCrossAndTheTextBeside)
     auto* ptrBox = Add<KvCheckBox>(KvRectI(10, 200, 20, 60));
     ptrBox->Set_strText("Grid");
     ptrBox->Set_blnChecked(true);
-    ButtonPainter objPainter;
-    EXPECT_EQ(ptrBox->OnPaint(&objPainter), 1);
-
-    std::vector<PaintCall> arrRects = objPainter.Calls("DrawRect");
-    ASSERT_EQ(arrRects.size(), 1u);
-    EXPECT_EQ(std::vector<long>({arrRects[0].lngXMin, arrRects[0].lngXMax, arrRects[0].lngYMin, arrRects[0].lngYMax}),
-              (std::vector<long>{10, 35, 20, 45}));
-    EXPECT_EQ(objPainter.Calls("Polygon")[0].ulngBrush, Rgb(210, 210, 210));
-    EXPECT_EQ(objPainter.Calls("Polygon")[3].ulngBrush, Rgb(150, 150, 150));
-    std::vector<PaintCall> arrLines = objPainter.Calls("Line");
-    ASSERT_EQ(arrLines.size(), 2u);
-    EXPECT_EQ(std::vector<long>({arrLines[0].lngXMin, arrLines[0].lngYMin, arrLines[0].lngXMax, arrLines[0].lngYMax}),
-              (std::vector<long>{15, 25, 30, 40}));
-    EXPECT_EQ(std::vector<long>({arrLines[1].lngXMin, arrLines[1].lngYMin, arrLines[1].lngXMax, arrLines[1].lngYMax}),
-              (std::vector<long>{30, 25, 15, 40}));
-    EXPECT_EQ(arrLines[0].intArg, 4);
-    std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
-    ASSERT_EQ(arrTexts.size(), 1u);
-    EXPECT_EQ(arrTexts[0].lngXMin, 40);
-    EXPECT_EQ(arrTexts[0].lngYMin, 20);
+    kvtest::PixelCanvas objCanvas(210, 70);
+    EXPECT_EQ(objCanvas.Paint(*ptrBox), 1);
+    // The 25-pixel box: dark above, light to the right, the black cross
+    // through its middle; the text beside it.
+    objCanvas.Expect("checked box", {{10, 20, kBlack},
+                                     {22, 21, kDark},
+                                     {33, 32, kLight},
+                                     {16, 34, kFace},
+                                     {20, 34, kBlack},
+                                     {37, 32, kWhite}});
+    EXPECT_GT(objCanvas.Count(40, 20, 80, 40, kBlack), 0) << objCanvas.Picture();
     EXPECT_FALSE(ptrBox->Get_blnDrawFrameText());
+
+    ptrBox->Set_blnChecked(false);
+    kvtest::PixelCanvas objEmpty(210, 70);
+    objEmpty.Paint(*ptrBox);
+    objEmpty.Expect("empty box", {{20, 34, kFace}, {16, 34, kFace}});
 }
 
 TEST_F(ButtonFixture, RadioOptionsStackAsSquaresThirtyApartAndTheFrameFollows)
@@ -231,28 +195,21 @@ TEST_F(ButtonFixture, RadioOptionsStackAsSquaresThirtyApartAndTheFrameFollows)
     EXPECT_EQ(std::vector<long>({objFrame.xMin, objFrame.xMax, objFrame.yMin, objFrame.yMax}),
               (std::vector<long>{400, 425, 200, 290}));
 
+    // The chosen option: a grey ring round a black dot; the others white
+    // circles; each text beside its circle.
     ptrRadio->SetIndex(1);
-    ButtonPainter objPainter;
-    EXPECT_EQ(ptrRadio->OnPaint(&objPainter), 1);
-    std::vector<PaintCall> arrEllipses = objPainter.Calls("Ellipse");
-    ASSERT_EQ(arrEllipses.size(), 4u);
-    const long arrExpected[4][5] = {{400, 425, 200, 225, 255},
-                                    {400, 425, 230, 255, 150},
-                                    {405, 420, 235, 250, 0},
-                                    {400, 425, 260, 285, 255}};
-    for (int i = 0; i < 4; ++i) {
-        const PaintCall& c = arrEllipses[i];
-        EXPECT_EQ(std::vector<long>({c.lngXMin, c.lngXMax, c.lngYMin, c.lngYMax}),
-                  std::vector<long>(arrExpected[i], arrExpected[i] + 4))
-            << "ellipse " << i;
-        const int intGrey = static_cast<int>(arrExpected[i][4]);
-        EXPECT_EQ(c.ulngBrush, Rgb(intGrey, intGrey, intGrey)) << "ellipse " << i;
-    }
-    std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
-    ASSERT_EQ(arrTexts.size(), 3u);
-    EXPECT_EQ(arrTexts[2].strText, "Both");
-    EXPECT_EQ(arrTexts[2].lngXMin, 430);
-    EXPECT_EQ(arrTexts[2].lngYMin, 265);
+    kvtest::PixelCanvas objCanvas(480, 300);
+    EXPECT_EQ(objCanvas.Paint(*ptrRadio), 1);
+    objCanvas.Expect("radio options", {{412, 212, kWhite},
+                                       {412, 203, kWhite},
+                                       {403, 242, kDark},
+                                       {412, 242, kBlack},
+                                       {412, 272, kWhite},
+                                       {400, 200, kWhite},
+                                       {412, 226, kWhite}});
+    EXPECT_GT(objCanvas.Count(400, 200, 425, 225, kBlack), 0) << objCanvas.Picture(412, 212, 14);
+    for (int intTop : {200, 230, 260})
+        EXPECT_GT(objCanvas.Count(430, intTop, 480, intTop + 25, kBlack), 0) << "text beside the option at " << intTop;
 }
 
 TEST_F(ButtonFixture, APressOnAnotherOptionChoosesItAndAnnouncesItFirst)

@@ -3,18 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "ShapeRecorder.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvComboBox.h"
+#include "kvtest/PixelCanvas.h"
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using kvtest::RunWithWatchdog;
@@ -30,10 +28,12 @@ public:
     KvAction* Row(unsigned int uintIndex) { return m_arrRows.at(uintIndex); }
 };
 
-Rect RectOf(const PaintCall& c)
-{
-    return {c.lngXMin, c.lngXMax, c.lngYMin, c.lngYMax};
-}
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLight = RGB(210, 210, 210);
+constexpr COLORREF kDark = RGB(150, 150, 150);
+constexpr COLORREF kFace = RGB(200, 200, 200);
+constexpr COLORREF kShadow = RGB(50, 50, 50);
 
 KvComboBoxItem Item(const std::string& strText, int intData = 0, void* ptrObj = nullptr)
 {
@@ -87,28 +87,26 @@ TEST_F(ComboFixture, OpeningLaysTheRowsAndShadowOutBelowTheWidget)
 {
     Open();
     ASSERT_EQ(KvWidget::GetTopWidget(), m_ptrCombo);
-    ShapeRecorder objPainter;
-    EXPECT_EQ(m_ptrCombo->OnPaint(&objPainter), 1);
-
-    std::vector<Rect> arrRects;
-    for (const PaintCall& c : objPainter.Calls("DrawRect"))
-        arrRects.push_back(RectOf(c));
-    EXPECT_EQ(arrRects, (std::vector<Rect>{{10, 35, 20, 45},
-                                           {35, 160, 20, 45},
-                                           {14, 114, 49, 124},
-                                           {10, 110, 45, 70},
-                                           {10, 110, 70, 95},
-                                           {10, 110, 95, 120}}));
-    EXPECT_EQ(objPainter.Calls("DrawRect")[2].ulngBrush, KvColor(50, 50, 50, 255).ToLongRGB());
-    ASSERT_EQ(objPainter.Calls("TriangleDown").size(), 1u);
-    EXPECT_EQ(RectOf(objPainter.Calls("TriangleDown")[0]), (Rect{10, 35, 20, 45}));
-    // Bevels of the arrow square, five pixels deep: the bottom one first.
-    ASSERT_EQ(objPainter.m_arrPolygons.size(), 4u);
-    EXPECT_EQ(objPainter.m_arrPolygons[0], (ShapeRecorder::Points{{10, 45}, {35, 45}, {30, 40}, {15, 40}, {10, 45}}));
-    std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
-    ASSERT_EQ(arrTexts.size(), 4u);
-    EXPECT_EQ(RectOf(arrTexts[0]), (Rect{40, 40, 20, 20}));
-    EXPECT_EQ(arrTexts[3].strText, "C");
+    kvtest::PixelCanvas objCanvas(180, 130);
+    EXPECT_EQ(objCanvas.Paint(*m_ptrCombo), 1);
+    // The raised arrow square pointing down, the text field, three rows
+    // below the widget and their dark shadow four pixels down and right.
+    objCanvas.Expect("open combo box", {{22, 21, kLight},
+                                        {22, 43, kDark},
+                                        {22, 30, kBlack},
+                                        {100, 32, kFace},
+                                        {100, 57, kFace},
+                                        {100, 82, kFace},
+                                        {100, 107, kFace},
+                                        {112, 100, kShadow},
+                                        {60, 122, kShadow},
+                                        {116, 100, kWhite},
+                                        {60, 126, kWhite}});
+    for (int intRow = 0; intRow < 3; ++intRow) {
+        const int intTop = 45 + 25 * intRow;
+        EXPECT_GT(objCanvas.Count(35, intTop + 2, 60, intTop + 24, kBlack), 0) << "text of row " << intRow << "\n"
+                                                                               << objCanvas.Picture();
+    }
 }
 
 TEST_F(ComboFixture, ChoosingARowWithThePointerClosesOnceAndShowsTheRow)
@@ -149,10 +147,11 @@ TEST_F(ComboFixture, ASecondPressClosesWithoutAChoice)
     EXPECT_TRUE(m_objProbe.m_arrLog.empty());
     EXPECT_FALSE(m_ptrCombo->Row(0)->GetVisible());
     EXPECT_EQ(KvWidget::GetTopWidget(), nullptr);
-    ShapeRecorder objPainter;
-    m_ptrCombo->OnPaint(&objPainter);
-    EXPECT_EQ(objPainter.Calls("TriangleRight").size(), 1u);
-    EXPECT_EQ(objPainter.Calls("DrawRect").size(), 2u);
+    // Closed: the arrow points right and nothing lies below the widget.
+    kvtest::PixelCanvas objCanvas(180, 130);
+    m_ptrCombo->OnPaint(&objCanvas.Painter());
+    objCanvas.Expect("closed combo box", {{22, 30, kBlack}, {22, 22, kLight}});
+    EXPECT_EQ(objCanvas.Count(0, 47, 180, 130, kWhite), 180 * 83) << objCanvas.Picture();
 }
 
 TEST_F(ComboFixture, APressElsewhereInTheWindowClosesTheListWithoutAChoice)

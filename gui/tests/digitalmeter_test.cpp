@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "InstrumentPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvgui/KvDigit.h"
 #include "kvgui/KvDigitalMeter.h"
 #include "kvtest/PixelCanvas.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::InstrumentPainter;
-using kvguitest::PaintCall;
-using Points = kvguitest::ShapeRecorder::Points;
+using kvtest::RecordingPainter;
+using kvtest::PaintCall;
+using Points = kvtest::RecordingPainter::Points;
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
 
 // The characters a recorded row shows: per digit frame (a rectangle), the
 // segments its polygons match, decoded through a digit of the same frame.
-std::string RowText(const InstrumentPainter& objPainter)
+std::string RowText(const RecordingPainter& objPainter)
 {
     const char* const arrLit[] = {"0134 56", "56", "02345", "02456", "1256", "01246", "012346", "056", "0123456",
                                   "012456"};
@@ -81,7 +81,7 @@ std::string RowText(const InstrumentPainter& objPainter)
 
 std::string Shown(KvDigitalMeter& objMeter)
 {
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     objMeter.OnPaint(&objPainter);
     return RowText(objPainter);
 }
@@ -134,7 +134,7 @@ TEST(DigitTest, EachCharacterLightsItsSegmentsInTheForeBrush)
         objDigit.Set_objBackBrush(KvBrush(KvColor(0, 64, 0, 255), SolidPattern));
         objDigit.SetChar(objCase.chrDigit);
 
-        InstrumentPainter objPainter;
+        RecordingPainter objPainter;
         ASSERT_EQ(objDigit.OnPaint(&objPainter), 1);
         std::vector<PaintCall> arrRects = objPainter.Calls("DrawRect");
         ASSERT_EQ(arrRects.size(), 1u);
@@ -174,7 +174,7 @@ TEST(DigitTest, AssignmentTakesTheCharacterAndTheFrameOnly)
     EXPECT_EQ(objCopy.Get_objBackBrush().Get_objColor().ToLongRGB(), KvColor(1, 2, 3, 255).ToLongRGB());
     EXPECT_EQ(objCopy.Segment(6), objSource.Segment(6));
 
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     objSource.SetVisible(false);
     EXPECT_EQ(objSource.OnPaint(&objPainter), 0);
     EXPECT_EQ(objSource.OnPaint(nullptr), 0);
@@ -210,7 +210,7 @@ TEST(DigitalMeterTest, DigitsShareTheFrameAndCountsOutsideOneToTenAreIgnored)
     EXPECT_EQ(Shown(objMeter), "     ");
     objMeter.Set_objFrame(KvRectI(0, 99, 0, 49));
     objMeter.Set_intNumDigits(3);
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objMeter.OnPaint(&objPainter), 1);
     std::vector<std::vector<long>> arrFrames;
     for (const PaintCall& objCall : objPainter.Calls("DrawRect"))

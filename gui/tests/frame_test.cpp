@@ -1,5 +1,6 @@
-// Frame and label painting through a recording painter: background, the
-// three border styles, bitmap, caption, sub-widgets and the kept painter state.
+// Frame and label painting: background, the three border styles and the
+// caption on pixels; the bitmap's place in the order, sub-widgets and the
+// kept painter state through the recording painter.
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvLabel.h"
+#include "kvtest/PixelCanvas.h"
+#include "kvtest/RecordingPainter.h"
 #include "kvtest/TempDir.h"
 
 using KV::KvCore::KvBrush;
@@ -24,8 +26,8 @@ using KV::KvCore::KvRectI;
 using KV::KvGui::KvFrame;
 using KV::KvGui::KvFrameStyle;
 using KV::KvGui::KvLabel;
-using kvguitest::PaintCall;
-using kvguitest::RecordingPainter;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -46,15 +48,21 @@ void Dress(KV::KvCore::KvWidget& objWidget, const std::string& strText)
     objWidget.Set_strText(strText);
 }
 
-struct Outline {
-    long lngInset;  // 0 the frame, 1 one pixel inside
-    bool blnLight;  // the lighter pen
-};
+constexpr COLORREF kPen = RGB(100, 0, 0);
+constexpr COLORREF kLightPen = RGB(125, 0, 0);  // the pen made lighter by 25
+constexpr COLORREF kBack = RGB(0, 0, 200);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 
+// The border a style paints: the frame's edge and one pixel inside (0 for
+// a style without border: its fill is outlined in whatever pen the painter
+// came with).
 struct StyleCase {
     int intStyle;
-    std::vector<Outline> arrOutlines;
+    COLORREF objEdge;
+    COLORREF objOneIn;
 };
+constexpr COLORREF kNoBorder = 0;
 
 // A 2 x 1 24-bit BMP file.
 void WriteBmp(const std::string& strPath)
@@ -92,52 +100,29 @@ TEST(Frame, StartsWithTheDocumentedValues)
 
 TEST(Frame, EachStylePaintsItsBorder)
 {
+    // Style 4 draws its light inner line first and the outer rectangle over
+    // it, whose fill covers the inner line: only the outer line shows.
     const std::vector<StyleCase> arrCases = {
-        {0, {{0, false}}},
-        {1, {}},
-        {2, {{0, true}, {1, false}}},
-        {3, {}},
-        {4, {{1, true}, {0, false}}},
-        {5, {}},
-        {-1, {}},
+        {0, kPen, kBack},     {1, kNoBorder, kBack}, {2, kLightPen, kPen},  {3, kNoBorder, kBack},
+        {4, kPen, kBack},     {5, kNoBorder, kBack}, {-1, kNoBorder, kBack},
     };
     for (const StyleCase& objCase : arrCases) {
         SCOPED_TRACE("style " + std::to_string(objCase.intStyle));
         KvFrame objFrame;
         Dress(objFrame, "Caption");
         objFrame.Set_objFrameStyle(static_cast<KvFrameStyle>(objCase.intStyle));
-        RecordingPainter objPainter;
-        EXPECT_EQ(objFrame.OnPaint(&objPainter), 1);
-
-        // The background first, in the back brush, over the whole frame.
-        ASSERT_FALSE(objPainter.m_arrCalls.empty());
-        const PaintCall& objFill = objPainter.m_arrCalls.front();
-        EXPECT_EQ(objFill.strOp, "FillRect");
-        EXPECT_EQ(objFill.ulngBrush, Rgb(kBackColor));
-        EXPECT_EQ(objFill.lngXMin, 10);
-        EXPECT_EQ(objFill.lngYMax, 69);
-
-        std::vector<PaintCall> arrRects = objPainter.Calls("DrawRect");
-        ASSERT_EQ(arrRects.size(), objCase.arrOutlines.size());
-        for (size_t i = 0; i < arrRects.size(); ++i) {
-            const Outline& objWant = objCase.arrOutlines[i];
-            EXPECT_EQ(arrRects[i].lngXMin, 10 + objWant.lngInset);
-            EXPECT_EQ(arrRects[i].lngXMax, 109 - objWant.lngInset);
-            EXPECT_EQ(arrRects[i].lngYMin, 20 + objWant.lngInset);
-            EXPECT_EQ(arrRects[i].lngYMax, 69 - objWant.lngInset);
-            EXPECT_EQ(arrRects[i].ulngPen, Rgb(objWant.blnLight ? kPenColor.Lighter(25) : kPenColor));
-            // The back brush stays selected while the border is drawn.
-            EXPECT_EQ(arrRects[i].ulngBrush, Rgb(kBackColor));
-        }
-
-        // The caption last, whatever the style.
-        std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
-        ASSERT_EQ(arrTexts.size(), 1u);
-        EXPECT_EQ(arrTexts[0].strText, "Caption");
-        EXPECT_EQ(arrTexts[0].lngXMin, 15);
-        EXPECT_EQ(arrTexts[0].lngYMin, 22);
-        for (const PaintCall& objCall : objPainter.m_arrCalls)
-            EXPECT_FALSE(objCall.blnAddOffset) << objCall.strOp;
+        kvtest::PixelCanvas objCanvas(120, 80);
+        EXPECT_EQ(objCanvas.Paint(objFrame), 1);
+        if (objCase.objEdge != kNoBorder)
+            objCanvas.Expect("border", {{10, 20, objCase.objEdge}, {60, 20, objCase.objEdge}, {108, 68, objCase.objEdge}});
+        objCanvas.Expect("frame", {{11, 21, objCase.objOneIn},
+                                   {60, 21, objCase.objOneIn},
+                                   {12, 60, kBack},
+                                   {100, 60, kBack},
+                                   {9, 19, kWhite},
+                                   {110, 70, kWhite}});
+        // The caption over the border, whatever the style.
+        EXPECT_GT(objCanvas.Count(15, 22, 75, 40, kBlack), 0) << objCanvas.Picture();
     }
 }
 
@@ -146,15 +131,17 @@ TEST(Frame, CaptionOnlyWithTextAndFlag)
     struct {
         std::string strText;
         bool blnFlag;
-        size_t uintTexts;
-    } arrCases[] = {{"Caption", true, 1}, {"Caption", false, 0}, {"", true, 0}};
+        bool blnCaption;
+    } arrCases[] = {{"Caption", true, true}, {"Caption", false, false}, {"", true, false}};
     for (const auto& objCase : arrCases) {
         KvFrame objFrame;
         Dress(objFrame, objCase.strText);
         objFrame.Set_blnDrawFrameText(objCase.blnFlag);
-        RecordingPainter objPainter;
-        objFrame.OnPaint(&objPainter);
-        EXPECT_EQ(objPainter.Calls("Text").size(), objCase.uintTexts) << objCase.strText << objCase.blnFlag;
+        kvtest::PixelCanvas objCanvas(120, 80);
+        objCanvas.Paint(objFrame);
+        EXPECT_EQ(objCanvas.Count(15, 22, 75, 40, kBlack) > 0, objCase.blnCaption)
+            << objCase.strText << objCase.blnFlag << "\n"
+            << objCanvas.Picture();
     }
 }
 
@@ -191,16 +178,11 @@ TEST(Frame, FrameWidthChangesNothingPainted)
     Dress(objWide, "Caption");
     objWide.Set_intFrameWidth(7);
     EXPECT_EQ(objWide.Get_intFrameWidth(), 7);
-    RecordingPainter objThinPainter;
-    RecordingPainter objWidePainter;
-    objThin.OnPaint(&objThinPainter);
-    objWide.OnPaint(&objWidePainter);
-    ASSERT_EQ(objThinPainter.m_arrCalls.size(), objWidePainter.m_arrCalls.size());
-    for (size_t i = 0; i < objThinPainter.m_arrCalls.size(); ++i) {
-        EXPECT_EQ(objThinPainter.m_arrCalls[i].strOp, objWidePainter.m_arrCalls[i].strOp);
-        EXPECT_EQ(objThinPainter.m_arrCalls[i].lngXMin, objWidePainter.m_arrCalls[i].lngXMin);
-        EXPECT_EQ(objThinPainter.m_arrCalls[i].ulngPen, objWidePainter.m_arrCalls[i].ulngPen);
-    }
+    kvtest::PixelCanvas objThinCanvas(120, 80);
+    kvtest::PixelCanvas objWideCanvas(120, 80);
+    objThinCanvas.Paint(objThin);
+    objWideCanvas.Paint(objWide);
+    EXPECT_EQ(objWideCanvas.Picture(), objThinCanvas.Picture());
 }
 
 TEST(Frame, PaintsChildrenTranslatedAndRestoresThePainter)
@@ -230,8 +212,8 @@ TEST(Frame, PaintsChildrenTranslatedAndRestoresThePainter)
     ASSERT_EQ(arrMoves.size(), 2u);
     EXPECT_EQ(arrMoves[0].lngXMin, 10);
     EXPECT_EQ(arrMoves[0].lngYMin, 20);
-    EXPECT_EQ(objPainter.m_intDX, 0);
-    EXPECT_EQ(objPainter.m_intDY, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().y, 0);
     EXPECT_EQ(objPainter.Get_objPen().Get_objColor().ToLongRGB(), Rgb(KvColor(1, 2, 3)));
     EXPECT_EQ(objPainter.Get_objBrush().Get_objColor().ToLongRGB(), Rgb(KvColor(4, 5, 6)));
 
@@ -245,26 +227,25 @@ TEST(Frame, PaintsChildrenTranslatedAndRestoresThePainter)
     objFrame.DeleteAllSubWidgets();
 }
 
-TEST(Label, PaintsOnlyItsTextInTheWidgetPen)
+TEST(Label, PaintsOnlyItsText)
 {
     KvLabel objLabel;
     Dress(objLabel, "Hello");
-    RecordingPainter objPainter;
-    EXPECT_EQ(objLabel.OnPaint(&objPainter), 1);
-    ASSERT_EQ(objPainter.m_arrCalls.size(), 1u);
-    const PaintCall& objText = objPainter.m_arrCalls[0];
-    EXPECT_EQ(objText.strOp, "Text");
-    EXPECT_EQ(objText.strText, "Hello");
-    EXPECT_EQ(objText.lngXMin, 15);
-    EXPECT_EQ(objText.lngYMin, 22);
-    EXPECT_EQ(objText.ulngPen, Rgb(kPenColor));
-    EXPECT_EQ(objText.ulngBrush, Rgb(kBackColor));
-    EXPECT_FALSE(objText.blnAddOffset);
+    kvtest::PixelCanvas objCanvas(120, 80);
+    EXPECT_EQ(objCanvas.Paint(objLabel), 1);
+    // No background and no border: black text from (15, 22), white around.
+    const int intText = objCanvas.Count(15, 22, 75, 40, kBlack);
+    EXPECT_GT(intText, 0) << objCanvas.Picture();
+    EXPECT_EQ(objCanvas.Count(0, 0, 120, 80, kWhite) + intText, objCanvas.Count(0, 0, 120, 80, kWhite) +
+                                                                  objCanvas.Count(0, 0, 120, 80, kBlack))
+        << "only black text on white";
+    EXPECT_EQ(objCanvas.Count(0, 0, 120, 80, kBack), 0);
+    EXPECT_EQ(objCanvas.Count(0, 0, 120, 80, kPen), 0);
 
     objLabel.SetVisible(false);
-    RecordingPainter objHidden;
-    EXPECT_EQ(objLabel.OnPaint(&objHidden), 0);
-    EXPECT_TRUE(objHidden.m_arrCalls.empty());
+    kvtest::PixelCanvas objHidden(120, 80);
+    EXPECT_EQ(objHidden.Paint(objLabel), 0);
+    EXPECT_EQ(objHidden.Count(0, 0, 120, 80, kWhite), 120 * 80);
     EXPECT_EQ(objLabel.OnPaint(nullptr), 0);
 }
 

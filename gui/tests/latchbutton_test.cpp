@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "InstrumentPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvDialog.h"
@@ -19,8 +19,8 @@
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::InstrumentPainter;
-using kvguitest::PaintCall;
+using kvtest::RecordingPainter;
+using kvtest::PaintCall;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using Log = std::vector<std::string>;
@@ -99,9 +99,9 @@ TYPED_TEST(LatchTest, EveryPressFlipsTheButtonAndAReleaseDoesNothing)
 
 TYPED_TEST(LatchTest, TheFaceIsBuiltFromTheFrame)
 {
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(this->m_ptrButton->OnPaint(&objPainter), 1);
-    using Points = kvguitest::ShapeRecorder::Points;
+    using Points = kvtest::RecordingPainter::Points;
     // Bottom, right (grey), top, left (light); inner (380, 420, 155, 195).
     EXPECT_EQ(objPainter.m_arrPolygons,
               (std::vector<Points>{{{375, 200}, {425, 200}, {420, 195}, {380, 195}, {375, 200}},
@@ -118,7 +118,7 @@ TYPED_TEST(LatchTest, TheFaceIsBuiltFromTheFrame)
     EXPECT_FALSE(this->m_ptrButton->Get_blnDrawFrameText());
 
     this->m_objWindow.Press(380, 160);
-    InstrumentPainter objDown;
+    RecordingPainter objDown;
     this->m_ptrButton->OnPaint(&objDown);
     EXPECT_EQ(objDown.Calls("Polygon")[0].ulngBrush, Rgb(210, 210, 210));
     EXPECT_EQ(objDown.Calls("Polygon")[2].ulngBrush, Rgb(150, 150, 150));
@@ -138,7 +138,7 @@ TEST(SwitchTest, TheTextGoesIntoTheHalfThatIsLit)
     KvSwitch objSwitch;
     EXPECT_EQ(objSwitch.Get_strType(), "KvSwitch");
     objSwitch.Set_objFrame(KvRectI(375, 425, 150, 200));
-    InstrumentPainter objUp;
+    RecordingPainter objUp;
     objSwitch.OnPaint(&objUp);
     std::vector<PaintCall> arrRects = objUp.Calls("DrawRect");
     ASSERT_EQ(arrRects.size(), 2u);
@@ -149,7 +149,7 @@ TEST(SwitchTest, TheTextGoesIntoTheHalfThatIsLit)
     KvEvent objPress;
     objPress.m_objType = MouseLeftPress;
     EXPECT_EQ(objSwitch.HandleEvent(&objPress), 1);
-    InstrumentPainter objDown;
+    RecordingPainter objDown;
     objSwitch.OnPaint(&objDown);
     arrRects = objDown.Calls("DrawRect");
     ASSERT_EQ(arrRects.size(), 2u);

@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingPainter.h"
 #include "kvcore/KvApplication.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvMainWindow.h"
@@ -26,6 +25,7 @@
 #include "kvgui/KvDialog.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvApplication;
 using KV::KvCore::KvRectI;
@@ -35,7 +35,7 @@ using KV::KvGui::KvMenu;
 using KV::KvGui::KvProgressBar;
 using KV::KvGui::KvStatusBar;
 using KV::KvGui::KvToolBar;
-using kvguitest::RecordingPainter;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(MainWindow, PaintLaysOutTheFourBands)
     EXPECT_EQ(Edges(KvRectI(objPainter.m_arrCalls.front().lngXMin, objPainter.m_arrCalls.front().lngXMax,
                             objPainter.m_arrCalls.front().lngYMin, objPainter.m_arrCalls.front().lngYMax)),
               (std::vector<long>{0, 999, 0, 599}));
-    EXPECT_EQ(objPainter.m_intDX, 0);
+    EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
 }
 
 TEST_F(MainWindow, SplitColumnTruncatesHalfTheInclusiveWidth)

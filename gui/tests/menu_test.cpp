@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ShapeRecorder.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvAction.h"
@@ -16,12 +15,11 @@
 #include "kvgui/KvMenu.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/win32.h"
+#include "kvtest/PixelCanvas.h"
 #include "kvtest/Watchdog.h"
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
 using kvguitest::SignalProbe;
 using kvguitest::TestWindow;
 using Log = std::vector<std::string>;
@@ -50,25 +48,10 @@ KvEvent MakeEvent(KvEventType objType, double dblX = 0, double dblY = 0)
     return objEvent;
 }
 
-struct Rect {
-    long xMin, xMax, yMin, yMax;
-    bool operator==(const Rect&) const = default;
-};
-
-Rect RectOf(const PaintCall& objCall)
-{
-    return {objCall.lngXMin, objCall.lngXMax, objCall.lngYMin, objCall.lngYMax};
-}
-
-std::vector<Rect> DrawnRects(const ShapeRecorder& objPainter)
-{
-    std::vector<Rect> arrRects;
-    for (const PaintCall& objCall : objPainter.Calls("DrawRect"))
-        arrRects.push_back(RectOf(objCall));
-    return arrRects;
-}
-
-const unsigned long SHADOW = KvColor(50, 50, 50, 255).ToLongRGB();
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRowPen = RGB(160, 160, 160);
+constexpr COLORREF kFace = RGB(200, 200, 200);
+constexpr COLORREF kShadow = RGB(50, 50, 50);
 
 // A window whose menu bar (a frame at 100, 40) holds a root menu at (10, 5)
 // in the bar's coordinates: items are laid out in those coordinates, so a
@@ -153,20 +136,19 @@ TEST_F(MenuFixture, ActionSeparatorActionLayOutRowsAndShadowBelowTheRootRow)
 
     // Anchor (10, 30): rows y..y+25, y+25..y+30, y+30..y+55 from x to x+50;
     // shadow (x+4, y+4) to (x+54, y+59).
-    ShapeRecorder objPainter;
-    EXPECT_EQ(m_ptrRoot->OnPaint(&objPainter), 1);
-    EXPECT_EQ(DrawnRects(objPainter), (std::vector<Rect>{{10, 60, 5, 30},
-                                                         {14, 64, 34, 89},
-                                                         {10, 60, 30, 55},
-                                                         {10, 60, 55, 60},
-                                                         {10, 60, 60, 85}}));
-    EXPECT_EQ(objPainter.Calls("DrawRect")[1].ulngBrush, SHADOW);
-    // The root row's label, then the rows' labels 25 pixels in.
-    std::vector<PaintCall> arrTexts = objPainter.Calls("Text");
-    ASSERT_EQ(arrTexts.size(), 4u);
-    EXPECT_EQ(arrTexts[0].lngXMin, 15);
-    EXPECT_EQ(arrTexts[1].lngXMin, 35);
-    EXPECT_EQ(arrTexts[1].lngYMin, 30);
+    kvtest::PixelCanvas objCanvas(80, 100);
+    EXPECT_EQ(objCanvas.Paint(*m_ptrRoot), 1);
+    objCanvas.Expect("shown menu", {{10, 5, kRowPen},
+                                    {35, 17, kFace},
+                                    {10, 30, kRowPen},
+                                    {35, 42, kFace},
+                                    {35, 57, kFace},
+                                    {35, 72, kFace},
+                                    {10, 84, kRowPen},
+                                    {62, 70, kShadow},
+                                    {40, 87, kShadow},
+                                    {66, 70, kWhite},
+                                    {40, 91, kWhite}});
     EXPECT_TRUE(ptrSecond->GetVisible());
 }
 
@@ -264,9 +246,10 @@ TEST_F(MenuFixture, ASecondPressClosesTheRootAndHidesItsRowsButNotTheSubMenusOwn
     EXPECT_EQ(KvWidget::GetTopWidget(), nullptr);
 
     // Closed, the rows are neither painted nor hit.
-    ShapeRecorder objPainter;
-    m_ptrRoot->OnPaint(&objPainter);
-    EXPECT_EQ(DrawnRects(objPainter), (std::vector<Rect>{{10, 60, 5, 30}}));
+    kvtest::PixelCanvas objCanvas(80, 100);
+    objCanvas.Paint(*m_ptrRoot);
+    objCanvas.Expect("closed menu", {{35, 17, kFace}});
+    EXPECT_EQ(objCanvas.Count(0, 31, 80, 100, kWhite), 80 * 69) << objCanvas.Picture();
 }
 
 TEST_F(MenuFixture, APressOutsideTheMenuTreeClosesIt)

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "InstrumentPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kelbase/KelHasSlots.h"
 #include "kvcore/KvEvent.h"
@@ -21,7 +21,7 @@
 
 using namespace KV::KvCore;
 using namespace KV::KvGui;
-using kvguitest::InstrumentPainter;
+using kvtest::RecordingPainter;
 using kvguitest::TestWindow;
 using Ranges = std::vector<std::pair<long, long>>;
 
@@ -200,7 +200,7 @@ TEST(MultiTextEditTest, ANewEditorHasOneEmptyLineAndPaintsItsFrameOnly)
     EXPECT_EQ(objEdit.Lines(), (Ranges{{0, 0}}));
     EXPECT_EQ(objEdit.LineHeight(), 20);
     EXPECT_EQ(objEdit.GetTextString(), "");
-    InstrumentPainter objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objEdit.OnPaint(&objPainter), 1);
     EXPECT_EQ(objPainter.Ops(), (std::vector<std::string>{"FillRect", "Frame"}));
     EXPECT_EQ(objEdit.OnPaint(nullptr), 0);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvCanvas.h"
 #include "kvcore/KvColor.h"
@@ -19,6 +18,8 @@
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvScrollArea.h"
 #include "kvplatform/win32.h"
+#include "kvtest/PixelCanvas.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvBrush;
 using KV::KvCore::KvColor;
@@ -260,9 +261,11 @@ TEST(ScrollArea, WithoutTargetTheScrollOperationsDoNothing)
     objArea.ScrollHorizontal(1);
     objArea.ScrollVertical(1);
     EXPECT_EQ(objListener.m_intChanged, 0);
-    kvguitest::ShapeRecorder objPainter;
-    EXPECT_EQ(objArea.OnPaint(&objPainter), 1);
-    EXPECT_EQ(objPainter.Calls("Line").size(), 2u);
+    // Both bars are painted, each with its blue thumb.
+    kvtest::PixelCanvas objCanvas(310, 310);
+    EXPECT_EQ(objCanvas.Paint(objArea), 1);
+    EXPECT_GT(objCanvas.Count(270, 0, 301, 270, RGB(0, 0, 255)), 0) << "vertical bar's thumb";
+    EXPECT_GT(objCanvas.Count(0, 270, 270, 301, RGB(0, 0, 255)), 0) << "horizontal bar's thumb";
 }
 
 // Painting through the real painter: the picture point (110, 35) lands on
@@ -310,13 +313,12 @@ TEST(ScrollArea, ATargetSmallerThanTheViewPaintsWithEmptyRanges)
     ptrArea->SetTarget(&objTarget);
     ASSERT_EQ(ptrArea->GetScrollHorizMax(), 0);
     ASSERT_EQ(ptrArea->GetScrollVertMax(), 0);
-    kvguitest::ShapeRecorder objPainter;
-    EXPECT_EQ(objWindow.OnPaint(&objPainter), 1);
-    // Both thumb lines at the start of their tracks.
-    std::vector<kvguitest::PaintCall> arrLines = objPainter.Calls("Line");
-    ASSERT_EQ(arrLines.size(), 2u);
-    EXPECT_EQ(arrLines[0].lngYMin, 75);
-    EXPECT_EQ(arrLines[1].lngXMin, 75);
+    // Both thumbs at the start of their tracks: their black lines 25 past
+    // the area's corner, the blue beside them.
+    kvtest::PixelCanvas objCanvas(610, 610);
+    EXPECT_EQ(objCanvas.Paint(objWindow), 1);
+    objCanvas.Expect("vertical thumb", {{487, 75, RGB(0, 0, 0)}, {487, 72, RGB(0, 0, 255)}, {487, 78, RGB(0, 0, 255)}});
+    objCanvas.Expect("horizontal thumb", {{75, 487, RGB(0, 0, 0)}, {72, 487, RGB(0, 0, 255)}, {78, 487, RGB(0, 0, 255)}});
     objWindow.DeleteAllSubWidgets();
 }
 
@@ -333,7 +335,7 @@ TEST(ScrollArea, ADestroyedTargetIsForgotten)
     delete ptrTarget;
     EXPECT_EQ(objArea.GetTarget(), nullptr);
     EXPECT_EQ(objCopy.GetTarget(), nullptr);
-    kvguitest::ShapeRecorder objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(objArea.OnPaint(&objPainter), 1);
     EXPECT_EQ(objArea.SetFocusWidget(KvPoint3DI(100, 100, 0)), &objArea);
 }

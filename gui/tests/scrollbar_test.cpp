@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvgui/KvHorizScrollBar.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvtest/PixelCanvas.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvEvent;
 using KV::KvCore::KvEventType;
@@ -19,8 +20,7 @@ using KV::KvCore::KvRectI;
 using KV::KvGui::KvHorizScrollBar;
 using KV::KvGui::KvSlider;
 using KV::KvGui::KvVertScrollBar;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -37,6 +37,13 @@ public:
 };
 using HorizProbe = Probe<KvHorizScrollBar>;
 using VertProbe = Probe<KvVertScrollBar>;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kLight = RGB(210, 210, 210);
+constexpr COLORREF kDark = RGB(150, 150, 150);
+constexpr COLORREF kTrack = RGB(200, 200, 200);
 
 struct Listener : KV::KvCore::KvObject {
     std::vector<int> m_arrValues;
@@ -55,11 +62,6 @@ int Press(KvSlider& objBar, double dblX, double dblY, KvEventType objType = KV::
 std::vector<long> Edges(const KvRectI& objRect)
 {
     return {objRect.xMin, objRect.xMax, objRect.yMin, objRect.yMax};
-}
-
-std::vector<long> Edges(const PaintCall& objCall)
-{
-    return {objCall.lngXMin, objCall.lngXMax, objCall.lngYMin, objCall.lngYMax};
 }
 
 std::vector<std::pair<long, long>> Points(KV::KvCore::KvPolylineI& objLine)
@@ -95,29 +97,23 @@ TEST(HorizScrollBar, PaintsButtonsTrackBevelsArrowsAndThumb)
     HorizProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 299, 0, 24));
     objBar.Set_intValue(40);
-    ShapeRecorder objPainter;
-    ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
-    const std::vector<std::string> arrOps{"DrawRect", "DrawRect", "DrawRect", "Polygon",      "Polygon",
-                                          "Polygon",  "Polygon",  "Polygon",  "Polygon",      "Polygon",
-                                          "Polygon",  "TriangleLeft", "TriangleRight", "DrawRect", "Line"};
-    ASSERT_EQ(objPainter.Ops(), arrOps);
-    const std::vector<PaintCall>& arrCalls = objPainter.m_arrCalls;
-    EXPECT_EQ(arrCalls[0].ulngBrush, 0x969696ul);
-    EXPECT_EQ(arrCalls[2].ulngBrush, 0xC8C8C8ul);
-    EXPECT_EQ(Edges(arrCalls[2]), (std::vector<long>{25, 274, 0, 25}));
-    // Bottom and right dark, top and left light, decrement button first.
-    const unsigned long arrBevelBrushes[] = {0x969696, 0x969696, 0xD2D2D2, 0xD2D2D2,
-                                             0x969696, 0x969696, 0xD2D2D2, 0xD2D2D2};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(arrCalls[3 + i].ulngBrush, arrBevelBrushes[i]) << i;
-    EXPECT_EQ(objPainter.m_arrPolygons[0].front(), (std::pair<long, long>{0, 25}));
-    EXPECT_EQ(arrCalls[11].intArg, 5);
-    EXPECT_EQ(arrCalls[11].ulngBrush, 0x000000ul);
+    kvtest::PixelCanvas objCanvas(310, 30);
+    ASSERT_EQ(objCanvas.Paint(objBar), 1);
+    // Raised buttons (light above, dark below and right) with black
+    // arrows, the light grey track, the blue thumb with its black line at
     // 25 + gRound(249 * 0.4) = 125.
-    EXPECT_EQ(Edges(arrCalls[13]), (std::vector<long>{120, 130, 0, 25}));
-    EXPECT_EQ(arrCalls[13].ulngBrush, 0x0000FFul);
-    EXPECT_EQ(Edges(arrCalls[14]), (std::vector<long>{125, 125, 0, 25}));
-    EXPECT_EQ(arrCalls[14].intArg, 4);
+    objCanvas.Expect("horizontal bar", {{12, 2, kLight},
+                                        {12, 22, kDark},
+                                        {12, 12, kBlack},
+                                        {286, 2, kLight},
+                                        {297, 12, kDark},
+                                        {286, 12, kBlack},
+                                        {60, 12, kTrack},
+                                        {200, 12, kTrack},
+                                        {125, 12, kBlack},
+                                        {121, 12, kBlue},
+                                        {128, 12, kBlue},
+                                        {305, 12, kWhite}});
     EXPECT_EQ(objBar.m_objThumbPoint.x, 125);
 }
 
@@ -169,7 +165,7 @@ TEST(HorizScrollBar, TrackPagesTowardsThePress)
     HorizProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 299, 0, 24));
     objBar.Set_intValue(40);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objBar.OnPaint(&objPainter);
     ASSERT_EQ(objBar.m_objThumbPoint.x, 125);
     Press(objBar, 126, 10);
@@ -187,9 +183,11 @@ TEST(HorizScrollBar, NarrowBarPaintsTwoHalvesThatTakeThePresses)
     HorizProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 39, 0, 24));
     objBar.Set_intValue(50);
-    ShapeRecorder objPainter;
-    ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
-    EXPECT_EQ(objPainter.Ops(), (std::vector<std::string>{"DrawRect", "DrawRect", "TriangleLeft", "TriangleRight"}));
+    kvtest::PixelCanvas objCanvas(50, 30);
+    ASSERT_EQ(objCanvas.Paint(objBar), 1);
+    // Two plain grey buttons with their arrows; no track, no thumb.
+    objCanvas.Expect("narrow bar", {{3, 3, kDark}, {10, 12, kBlack}, {36, 3, kDark}, {29, 12, kBlack}});
+    EXPECT_EQ(objCanvas.Count(0, 0, 50, 30, kBlue), 0);
     EXPECT_EQ(Edges(objBar.m_objDecArrowRect), (std::vector<long>{0, 20, 0, 25}));
     EXPECT_EQ(Edges(objBar.m_objIncArrowRect), (std::vector<long>{20, 39, 0, 25}));
     Press(objBar, 30, 10);
@@ -226,17 +224,21 @@ TEST(VertScrollBar, PaintsInItsOwnOrderAndPagesAlongY)
     VertProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 24, 0, 199));
     objBar.Set_intValue(40);
-    ShapeRecorder objPainter;
-    ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
-    const std::vector<std::string> arrOps{"DrawRect", "DrawRect", "Polygon",  "Polygon", "Polygon",
-                                          "Polygon",  "Polygon",  "Polygon",  "Polygon", "Polygon",
-                                          "DrawRect", "TriangleUp", "TriangleDown", "DrawRect", "Line"};
-    ASSERT_EQ(objPainter.Ops(), arrOps);
-    // 25 + gRound(149 * 0.4) = 85.
+    kvtest::PixelCanvas objCanvas(30, 210);
+    ASSERT_EQ(objCanvas.Paint(objBar), 1);
+    // The thumb at 25 + gRound(149 * 0.4) = 85 along y.
     EXPECT_EQ(objBar.m_objThumbPoint.x, 0);
     EXPECT_EQ(objBar.m_objThumbPoint.y, 85);
-    EXPECT_EQ(Edges(objPainter.m_arrCalls[13]), (std::vector<long>{0, 25, 80, 90}));
-    EXPECT_EQ(Edges(objPainter.m_arrCalls[14]), (std::vector<long>{0, 25, 85, 85}));
+    objCanvas.Expect("vertical bar", {{2, 12, kLight},
+                                      {22, 12, kDark},
+                                      {12, 12, kBlack},
+                                      {12, 186, kBlack},
+                                      {12, 60, kTrack},
+                                      {12, 150, kTrack},
+                                      {12, 85, kBlack},
+                                      {12, 81, kBlue},
+                                      {12, 88, kBlue},
+                                      {12, 205, kWhite}});
 
     Press(objBar, 10, 100);
     EXPECT_EQ(objBar.Get_intValue(), 50);
@@ -252,9 +254,10 @@ TEST(VertScrollBar, NarrowBarSplitsItsHeight)
 {
     VertProbe objBar;
     objBar.Set_objFrame(KvRectI(0, 24, 100, 139));
-    ShapeRecorder objPainter;
-    objBar.OnPaint(&objPainter);
-    EXPECT_EQ(objPainter.Ops(), (std::vector<std::string>{"DrawRect", "DrawRect", "TriangleUp", "TriangleDown"}));
+    kvtest::PixelCanvas objCanvas(30, 150);
+    objCanvas.Paint(objBar);
+    objCanvas.Expect("narrow bar", {{3, 103, kDark}, {12, 110, kBlack}, {3, 136, kDark}, {12, 129, kBlack}});
+    EXPECT_EQ(objCanvas.Count(0, 0, 30, 150, kBlue), 0);
     EXPECT_EQ(Edges(objBar.m_objDecArrowRect), (std::vector<long>{0, 25, 100, 120}));
     EXPECT_EQ(Edges(objBar.m_objIncArrowRect), (std::vector<long>{0, 25, 120, 139}));
 }
@@ -273,7 +276,7 @@ TEST(ScrollBars, EmptyRangePaintsTheThumbAtTheStart)
         objVert.Set_objFrame(KvRectI(0, 24, 0, 199));
         objVert.SetRange(objRange.first, objRange.second);
         objVert.Set_intValue(objRange.first + 3);
-        ShapeRecorder objPainter;
+        RecordingPainter objPainter;
         ASSERT_EQ(objHoriz.OnPaint(&objPainter), 1);
         ASSERT_EQ(objVert.OnPaint(&objPainter), 1);
         EXPECT_EQ(objHoriz.m_objThumbPoint.x, 25);

@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvgui/KvProgressBar.h"
 #include "kvgui/KvSlider.h"
+#include "kvtest/PixelCanvas.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvEvent;
 using KV::KvCore::KvEventType;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvProgressBar;
 using KV::KvGui::KvSlider;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -70,12 +70,10 @@ void ExpectRect(const KvRectI& objRect, long x0, long x1, long y0, long y1)
     EXPECT_EQ(objRect.yMax, y1);
 }
 
-// The x of the black thumb line the last paint drew.
-long ThumbLineX(const ShapeRecorder& objPainter)
-{
-    std::vector<PaintCall> arrLines = objPainter.Calls("Line");
-    return arrLines.empty() ? LONG_MIN : arrLines.back().lngXMin;
-}
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGrey = RGB(150, 150, 150);
 
 } // namespace
 
@@ -87,7 +85,7 @@ TEST(Slider, NewSliderPaintsItsBarAndThumbAtTheStart)
     EXPECT_EQ(objSlider.Get_intValue(), 0);
     EXPECT_EQ(objSlider.Get_strType(), "KvWidget");
     objSlider.Set_objFrame(KvRectI(0, 200, 10, 40));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objSlider.OnPaint(&objPainter), 1);
 
     ExpectRect(objSlider.Get_objFrame(), 0, 200, 10, 35);
@@ -95,37 +93,33 @@ TEST(Slider, NewSliderPaintsItsBarAndThumbAtTheStart)
     EXPECT_EQ(objSlider.m_objThumbPos.x, 0);
     EXPECT_EQ(objSlider.m_objThumbPos.y, 10);
 
-    ASSERT_EQ(objPainter.Ops(), (std::vector<std::string>{"DrawRect", "DrawRect", "Line"}));
-    const PaintCall& objBar = objPainter.m_arrCalls[0];
-    EXPECT_EQ(objBar.ulngBrush, 0x969696ul);
-    EXPECT_EQ(objBar.lngYMax, 35);
-    const PaintCall& objThumb = objPainter.m_arrCalls[1];
-    EXPECT_EQ(objThumb.ulngBrush, 0x0000FFul);
-    EXPECT_EQ(objThumb.lngXMin, -5);
-    const PaintCall& objLine = objPainter.m_arrCalls[2];
-    EXPECT_EQ(objLine.ulngPen, 0x000000ul);
-    EXPECT_EQ(objLine.intArg, 4);
-    ExpectRect(KvRectI(objLine.lngXMin, objLine.lngXMax, objLine.lngYMin, objLine.lngYMax), 0, 0, 10, 35);
-    for (const PaintCall& objCall : objPainter.m_arrCalls)
-        EXPECT_FALSE(objCall.blnAddOffset);
+    // A grey bar, the blue thumb round x 0 and its black line.
+    kvtest::PixelCanvas objCanvas(210, 50);
+    objCanvas.Paint(objSlider);
+    objCanvas.Expect("new slider", {{100, 20, kGrey}, {199, 20, kBlack}, {0, 20, kBlack}, {3, 20, kBlue},
+                                    {100, 38, kWhite}});
 }
 
 TEST(Slider, ThumbFollowsTheValueInsideTheRange)
 {
     struct Row {
         int intMin, intMax, intValue;
-        long lngX;
+        int intX;
     };
     const Row arrRows[] = {{50, 150, 100, 100}, {50, 150, 150, 200}, {50, 150, 50, 0}, {0, 100, 40, 80}};
     for (const Row& objRow : arrRows) {
+        SCOPED_TRACE(std::to_string(objRow.intMin) + ".." + std::to_string(objRow.intMax) + " value " +
+                     std::to_string(objRow.intValue));
         KvSlider objSlider;
         objSlider.Set_objFrame(KvRectI(0, 200, 0, 25));
         objSlider.SetRange(objRow.intMin, objRow.intMax);
         objSlider.Set_intValue(objRow.intValue);
-        ShapeRecorder objPainter;
-        objSlider.OnPaint(&objPainter);
-        EXPECT_EQ(ThumbLineX(objPainter), objRow.lngX) << objRow.intMin << ".." << objRow.intMax << " value "
-                                                       << objRow.intValue;
+        kvtest::PixelCanvas objCanvas(210, 30);
+        objCanvas.Paint(objSlider);
+        // The black line on x, the blue thumb on either side.
+        objCanvas.Expect("thumb", {{objRow.intX, 12, kBlack}, {objRow.intX + 2, 12, kBlue}, {objRow.intX + 3, 12, kBlue}});
+        if (objRow.intX >= 3)
+            objCanvas.Expect("thumb's left", {{objRow.intX - 3, 12, kBlue}});
     }
 }
 
@@ -134,7 +128,7 @@ TEST(Slider, InvisibleOrWithoutPainterPaintsNothing)
     KvSlider objSlider;
     EXPECT_EQ(objSlider.OnPaint(nullptr), 0);
     objSlider.SetVisible(false);
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(objSlider.OnPaint(&objPainter), 0);
     EXPECT_TRUE(objPainter.m_arrCalls.empty());
 }
@@ -148,7 +142,7 @@ protected:
         m_objListener.Listen(m_objSlider);
     }
     SliderProbe m_objSlider;
-    ShapeRecorder m_objPainter;
+    RecordingPainter m_objPainter;
     Listener m_objListener;
 };
 
@@ -274,10 +268,10 @@ TEST(Slider, EmptyRangesAndFramesPaintAndDragAtTheStart)
         objSlider.Set_objFrame(KvRectI(20, 220, 0, 25));
         objSlider.SetRange(objRow.intMin, objRow.intMax);
         objSlider.Set_intValue(objRow.intValue);
-        ShapeRecorder objPainter;
-        ASSERT_EQ(objSlider.OnPaint(&objPainter), 1);
+        kvtest::PixelCanvas objCanvas(240, 30);
+        ASSERT_EQ(objCanvas.Paint(objSlider), 1);
         const long lngExpected = objRow.intMax > objRow.intMin ? 220 : 20;
-        EXPECT_EQ(ThumbLineX(objPainter), lngExpected);
+        objCanvas.Expect("thumb line", {{static_cast<int>(lngExpected), 12, kBlack}});
         Send(objSlider, KV::KvCore::MouseLeftPress, static_cast<double>(lngExpected), 5);
         ASSERT_TRUE(objSlider.m_blnDragging);
         Send(objSlider, KV::KvCore::MouseMove, 120, 5);
@@ -288,7 +282,7 @@ TEST(Slider, EmptyRangesAndFramesPaintAndDragAtTheStart)
 
     SliderProbe objFlat;
     objFlat.Set_objFrame(KvRectI(20, 20, 0, 25));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objFlat.OnPaint(&objPainter);
     Send(objFlat, KV::KvCore::MouseLeftPress, 20, 5);
     ASSERT_TRUE(objFlat.m_blnDragging);
@@ -315,15 +309,17 @@ TEST(ProgressBar, FillsUpToTheValueWithTheGradient)
     EXPECT_EQ(objBar.Get_intMax(), 100);
     objBar.Set_objFrame(KvRectI(0, 200, 10, 40));
     objBar.Set_intValue(50);
-    ShapeRecorder objPainter;
-    ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
+    kvtest::PixelCanvas objCanvas(210, 50);
+    ASSERT_EQ(objCanvas.Paint(objBar), 1);
     ExpectRect(objBar.m_objFillRect, 0, 100, 15, 30);
     ExpectRect(objBar.Get_objFrame(), 0, 200, 10, 35);
-    ASSERT_EQ(objPainter.Ops(), (std::vector<std::string>{"DrawRect", "HorizGrad", "Frame", "Line"}));
-    const PaintCall& objGradient = objPainter.m_arrCalls[1];
-    EXPECT_EQ(objGradient.ulngPen, 0x3C46C8ul);
-    EXPECT_EQ(objGradient.ulngBrush, 0x00C800ul);
-    EXPECT_EQ(objPainter.m_arrCalls[3].lngXMin, 100);
+    // Blue turning green up to the value, in a black frame; the grey bar
+    // beyond; the black line at the value.
+    const COLORREF objStart = objCanvas.At(3, 22);
+    const COLORREF objEnd = objCanvas.At(96, 22);
+    EXPECT_GT(GetBValue(objStart), GetGValue(objStart)) << kvtest::ColorText(objStart);
+    EXPECT_GT(GetGValue(objEnd), GetBValue(objEnd)) << kvtest::ColorText(objEnd);
+    objCanvas.Expect("progress", {{50, 15, kBlack}, {150, 22, kGrey}, {100, 22, kBlack}, {50, 12, kGrey}});
 }
 
 TEST(ProgressBar, EmptyRangeFillsNothing)
@@ -331,7 +327,7 @@ TEST(ProgressBar, EmptyRangeFillsNothing)
     ProgressProbe objBar;
     objBar.SetRange(7, 7);
     objBar.Set_objFrame(KvRectI(30, 230, 0, 25));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     ASSERT_EQ(objBar.OnPaint(&objPainter), 1);
     ExpectRect(objBar.m_objFillRect, 30, 30, 5, 20);
 }

@@ -7,19 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "ShapeRecorder.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPoint3DI.h"
 #include "kvgui/KvSpinBox.h"
+#include "kvtest/PixelCanvas.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvEvent;
 using KV::KvCore::KvEventType;
 using KV::KvCore::KvPoint3DI;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvSpinBox;
-using kvguitest::PaintCall;
-using kvguitest::ShapeRecorder;
+using kvtest::RecordingPainter;
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         m_objBox.m_sigValueChanged.SlotConnect(&m_objListener, &Listener::OnValue);
     }
     SpinProbe m_objBox;
-    ShapeRecorder m_objPainter;
+    RecordingPainter m_objPainter;
     Listener m_objListener;
 };
 
@@ -73,16 +73,23 @@ TEST_F(SpinBoxLaidOut, PaintLaysOutTextAndButtonsAndWidensTheFrame)
     EXPECT_EQ(Edges(m_objBox.m_objUpRect), (std::vector<long>{200, 225, 400, 415}));
     EXPECT_EQ(Edges(m_objBox.m_objDownRect), (std::vector<long>{200, 225, 415, 430}));
     EXPECT_EQ(Edges(m_objBox.Get_objFrame()), (std::vector<long>{50, 225, 400, 425}));
-    const std::vector<std::string> arrOps{"DrawRect", "DrawRect", "DrawRect", "TriangleUp", "TriangleDown", "Text"};
-    ASSERT_EQ(m_objPainter.Ops(), arrOps);
-    const std::vector<PaintCall>& arrCalls = m_objPainter.m_arrCalls;
-    EXPECT_EQ(arrCalls[0].ulngBrush, m_objBox.Get_objBackBrush().Get_objColor().ToLongRGB());
-    EXPECT_EQ(arrCalls[1].ulngBrush, 0x969696ul);
-    EXPECT_EQ(arrCalls[3].ulngBrush, 0x000000ul);
-    EXPECT_EQ(arrCalls[3].intArg, 5);
-    EXPECT_EQ(arrCalls[5].strText, "85");
-    EXPECT_EQ(arrCalls[5].lngXMin, 55);
-    EXPECT_EQ(arrCalls[5].lngYMin, 402);
+
+    // The text field in the back brush with the value in black, two grey
+    // buttons with black arrows.
+    kvtest::PixelCanvas objCanvas(240, 440);
+    ASSERT_EQ(objCanvas.Paint(m_objBox), 1);
+    const unsigned long ulngBack = m_objBox.Get_objBackBrush().Get_objColor().ToLongRGB();
+    const COLORREF objField = RGB((ulngBack >> 16) & 0xFF, (ulngBack >> 8) & 0xFF, ulngBack & 0xFF);
+    const COLORREF objGrey = RGB(150, 150, 150);
+    const COLORREF objBlack = RGB(0, 0, 0);
+    objCanvas.Expect("spin box", {{150, 412, objField},
+                                  {50, 400, objBlack},
+                                  {203, 402, objGrey},
+                                  {203, 427, objGrey},
+                                  {212, 409, objBlack},
+                                  {212, 421, objBlack},
+                                  {235, 412, RGB(255, 255, 255)}});
+    EXPECT_GT(objCanvas.Count(55, 402, 80, 422, objBlack), 0) << objCanvas.Picture(65, 412, 12);
 }
 
 TEST_F(SpinBoxLaidOut, PressesOnTheButtonsStepOnceEach)
@@ -151,7 +158,7 @@ TEST(SpinBox, NewBoxAndItsSetters)
     EXPECT_EQ(objBox.Get_intValue(), -3);
     EXPECT_TRUE(objBox.IsAtMinimum());
     objBox.Set_objFrame(KvRectI(0, 150, 0, 25));
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     objBox.OnPaint(&objPainter);
     ASSERT_EQ(objPainter.Calls("Text").size(), 1u);
     EXPECT_EQ(objPainter.Calls("Text")[0].strText, "-3");
@@ -171,7 +178,7 @@ TEST(SpinBox, InvisibleOrWithoutPainterPaintsNothing)
     KvSpinBox objBox;
     EXPECT_EQ(objBox.OnPaint(nullptr), 0);
     objBox.Hide();
-    ShapeRecorder objPainter;
+    RecordingPainter objPainter;
     EXPECT_EQ(objBox.OnPaint(&objPainter), 0);
     EXPECT_TRUE(objPainter.m_arrCalls.empty());
 }

@@ -6,19 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvStatusBar.h"
+#include "kvtest/PixelCanvas.h"
 
 using KV::KvCore::KvColor;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvStatusBar;
-using kvguitest::PaintCall;
-using kvguitest::RecordingPainter;
 
 namespace {
 
@@ -43,28 +41,23 @@ TEST(StatusBar, PaintsRectangleAndText)
     EXPECT_EQ(objBar.Get_strType(), "KvStatusBar");
     objBar.Set_objFrame(KvRectI(0, 500, 574, 599));
     objBar.Set_objPen(KV::KvCore::KvPen(KvColor(1, 1, 1), KV::KvCore::SolidLine, 1.0f));
-    objBar.Set_objBackBrush(KV::KvCore::KvBrush(KvColor(255, 255, 255), KV::KvCore::SolidPattern));
+    objBar.Set_objBackBrush(KV::KvCore::KvBrush(KvColor(230, 230, 250), KV::KvCore::SolidPattern));
     objBar.SetMessage("Ready", 0);
 
-    RecordingPainter objPainter;
-    EXPECT_EQ(objBar.OnPaint(&objPainter), 1);
-    std::vector<std::string> arrWant = {"DrawRect", "Text"};
-    ASSERT_EQ(objPainter.Ops(), arrWant);
-    const PaintCall& objRect = objPainter.m_arrCalls[0];
-    EXPECT_EQ(objRect.lngXMax, 500);
-    EXPECT_EQ(objRect.lngYMin, 574);
-    EXPECT_EQ(objRect.ulngPen, KvColor(1, 1, 1).ToLongRGB());
-    EXPECT_EQ(objRect.ulngBrush, KvColor(255, 255, 255).ToLongRGB());
-    const PaintCall& objText = objPainter.m_arrCalls[1];
-    EXPECT_EQ(objText.strText, "Ready");
-    EXPECT_EQ(objText.lngXMin, 5);
-    EXPECT_EQ(objText.lngYMin, 576);
-    EXPECT_FALSE(objText.blnAddOffset);
+    // The bar in its pen and back brush, the text from (5, 576) in black.
+    kvtest::PixelCanvas objCanvas(510, 605);
+    EXPECT_EQ(objCanvas.Paint(objBar), 1);
+    objCanvas.Expect("status bar", {{0, 574, RGB(1, 1, 1)},
+                                    {250, 574, RGB(1, 1, 1)},
+                                    {499, 590, RGB(1, 1, 1)},
+                                    {250, 590, RGB(230, 230, 250)},
+                                    {250, 570, RGB(255, 255, 255)}});
+    EXPECT_GT(objCanvas.Count(5, 576, 60, 598, RGB(0, 0, 0)), 0) << objCanvas.Picture(20, 585, 20);
 
     objBar.SetVisible(false);
-    RecordingPainter objHidden;
-    EXPECT_EQ(objBar.OnPaint(&objHidden), 0);
-    EXPECT_TRUE(objHidden.m_arrCalls.empty());
+    kvtest::PixelCanvas objHidden(510, 605);
+    EXPECT_EQ(objHidden.Paint(objBar), 0);
+    EXPECT_EQ(objHidden.Count(0, 570, 510, 605, RGB(255, 255, 255)), 510 * 35);
     EXPECT_EQ(objBar.OnPaint(nullptr), 0);
 
     KV::KvCore::KvEvent objEvent;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
@@ -209,7 +209,7 @@ TEST_F(TabBarLaidOut, RemovalKeepsTheSelectionWhereItWas)
     EXPECT_EQ(m_objBar.CountTabs(), 2);
     EXPECT_EQ(Tabs().size(), 2u);
     // A missing selected page paints nothing of its own and hits nothing.
-    kvguitest::RecordingPainter objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(m_objBar.OnPaint(&objPainter), 1);
     EXPECT_EQ(m_objBar.SetFocusWidget(KV::KvCore::KvPoint3DI(200, 150, 0)), &m_objBar);
 }
@@ -363,7 +363,7 @@ TEST_F(ToolBoxLaidOut, EmptiedBoxOpensPageZeroAndDoesNothing)
     m_objBox.SetSelTab(2);
     m_objBox.RemoveAllTabPages();
     EXPECT_EQ(m_objBox.GetSelTab(), 0);
-    kvguitest::RecordingPainter objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(m_objBox.OnPaint(&objPainter), 0);
     EXPECT_TRUE(objPainter.m_arrCalls.empty());
     EXPECT_EQ(Press(m_objBox, 100, 12), 0);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "WidgetProbe.h"
 #include "kvcore/KvEvent.h"
 #include "kvgui/KvTimeEdit.h"
@@ -65,7 +65,7 @@ protected:
         EXPECT_EQ(m_objEdit.OnPaint(&m_objPainter), 1);
     }
     TimeProbe m_objEdit;
-    kvguitest::RecordingPainter m_objPainter;
+    kvtest::RecordingPainter m_objPainter;
 };
 
 } // namespace
@@ -99,11 +99,11 @@ TEST(TimeEditText, EachFieldIsDrawnWithTwoDigitsInItsBox)
     objEdit.Set_intHour(7);
     objEdit.Set_intMinute(5);
     objEdit.Set_intSecond(9);
-    kvguitest::RecordingPainter objPainter;
+    kvtest::RecordingPainter objPainter;
     objEdit.OnPaint(&objPainter);
     std::vector<std::string> arrTexts;
     std::vector<std::vector<long>> arrAt;
-    for (const kvguitest::PaintCall& objCall : objPainter.Calls("Text")) {
+    for (const kvtest::PaintCall& objCall : objPainter.Calls("Text")) {
         arrTexts.push_back(objCall.strText);
         arrAt.push_back({objCall.lngXMin, objCall.lngYMin});
     }

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPainter.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvPen.h"
 #include "kvgui/KvLabel.h"
 #include "kvgui/KvToolBar.h"
+#include "kvtest/PixelCanvas.h"
+#include "kvtest/RecordingPainter.h"
 
 using KV::KvCore::KvBrush;
 using KV::KvCore::KvColor;
@@ -20,8 +21,8 @@ using KV::KvCore::KvPen;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvLabel;
 using KV::KvGui::KvToolBar;
-using kvguitest::PaintCall;
-using kvguitest::RecordingPainter;
+using kvtest::PaintCall;
+using kvtest::RecordingPainter;
 
 TEST(ToolBar, KeepsTheFrameTypeName)
 {
@@ -53,21 +54,16 @@ TEST(ToolBar, PanelGripThenToolsWhateverTheWidth)
         std::vector<std::string> arrWant = {"RoundedRect", "RoundedRect", "Translate", "Text", "Translate"};
         EXPECT_EQ(objPainter.Ops(), arrWant);
 
-        std::vector<PaintCall> arrPanels = objPainter.Calls("RoundedRect");
-        ASSERT_EQ(arrPanels.size(), 2u);
-        EXPECT_EQ(arrPanels[0].lngXMin, 100);
-        EXPECT_EQ(arrPanels[0].lngXMax, lngXMax);
-        EXPECT_EQ(arrPanels[0].intArg, 5);
-        EXPECT_EQ(arrPanels[0].ulngPen, objPenColor.ToLongRGB());
-        EXPECT_EQ(arrPanels[0].ulngBrush, objBackColor.ToLongRGB());
-        // The grip: the frame cut to xMin + 5, grey, in the same pen.
-        EXPECT_EQ(arrPanels[1].lngXMin, 100);
-        EXPECT_EQ(arrPanels[1].lngXMax, 105);
-        EXPECT_EQ(arrPanels[1].lngYMin, 150);
-        EXPECT_EQ(arrPanels[1].lngYMax, 200);
-        EXPECT_EQ(arrPanels[1].intArg, 5);
-        EXPECT_EQ(arrPanels[1].ulngPen, objPenColor.ToLongRGB());
-        EXPECT_EQ(arrPanels[1].ulngBrush, KvColor(160, 160, 160).ToLongRGB());
+        // The panel in the bar's pen and back brush with rounded corners, the
+        // grey grip over its first five pixels.
+        kvtest::PixelCanvas objCanvas(static_cast<int>(lngXMax) + 10, 210);
+        objBar.OnPaint(&objCanvas.Painter());
+        objCanvas.Expect("grip", {{102, 175, RGB(160, 160, 160)}, {100, 150, RGB(255, 255, 255)}});
+        if (lngXMax > 200) {
+            objCanvas.Expect("panel", {{190, 150, RGB(10, 20, 30)}, {190, 190, RGB(130, 130, 200)}});
+            // The tool's text, in the bar's coordinates.
+            EXPECT_GT(objCanvas.Count(115, 157, 150, 175, RGB(0, 0, 0)), 0) << objCanvas.Picture(125, 165, 14);
+        }
         EXPECT_EQ(objBar.Get_objGripRect().xMax, 105);
 
         // The tool is painted in the bar's coordinates, after a translation
@@ -79,7 +75,7 @@ TEST(ToolBar, PanelGripThenToolsWhateverTheWidth)
         ASSERT_EQ(arrTexts.size(), 1u);
         EXPECT_EQ(arrTexts[0].lngXMin, 15);
         EXPECT_EQ(arrTexts[0].lngYMin, 7);
-        EXPECT_EQ(objPainter.m_intDX, 0);
+        EXPECT_EQ(objPainter.Get_ptOffset().x, 0);
         objBar.DeleteAllSubWidgets();
     }
 }

@@ -14,11 +14,6 @@ namespace kvp {
 
 // ---- provided by the window core (src/window/) ----
 
-// True when windows are real X11 windows, false on the headless display.
-bool UsingX11();
-// The X display name the layer connected to ("" on the headless display).
-std::string X11DisplayName();
-
 // Runs fn with the window's backing surface (CAIRO_FORMAT_RGB24, the client
 // size) while no other thread draws into or presents it. Returns false, without
 // calling fn, for a window that does not exist.

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "clipboard/TextCoding.h"
-#include "clipboard/X11Selection.h"
+#include "x11/X11Selection.h"
 #include "kernel/Process.h"
 #include "kvplatform/testing_services.h"
 #include "kvplatform/testing_window.h"

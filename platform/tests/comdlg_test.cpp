@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "comdlg/X11MessageBox.h"
+#include "x11/X11MessageBox.h"
 #include "comdlg/Zenity.h"
 #include "kvplatform/testing_services.h"
 #include "kvplatform/testing_window.h"

@@ -1,6 +1,7 @@
 // The clipboard of the process: who has it open, who emptied it last and the
-// CF_TEXT block it owns. On X11 the text is also offered as the CLIPBOARD
-// selection, and text of other programs is read from there.
+// CF_TEXT block it owns. Where the display shares a clipboard with other
+// programs (the CLIPBOARD selection on X11), the text is also offered there,
+// and text of other programs is read from there.
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -8,15 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "clipboard/X11Selection.h"
-#include "internal.h"
 #include "kvplatform/clipboard.h"
 #include "kvplatform/kernel.h"
 #include "kvplatform/testing_services.h"
+#include "window/DisplayDriver.h"
 
 namespace {
 
-using kvp::clipboard::X11Selection;
+using kvp::SharedClipboard;
 
 struct Store {
   std::mutex mutex;
@@ -38,13 +38,8 @@ std::atomic<int> g_failGetData{0};
 
 bool Injected(std::atomic<int>& counter) { return counter.load() > 0 && counter.fetch_sub(1) > 0; }
 
-// The selection on the X11 display, started on first use; null when headless.
-X11Selection* Selection() {
-  static X11Selection* selection = [] {
-    return kvp::UsingX11() ? X11Selection::Start(kvp::X11DisplayName()).release() : nullptr;
-  }();
-  return selection;
-}
+// The display's shared clipboard; null where the clipboard stays in the process.
+SharedClipboard* Selection() { return kvp::Driver().Clipboard(); }
 
 void Free(HGLOBAL* block) {
   if (*block) GlobalFree(*block);
@@ -78,7 +73,7 @@ bool OpenHere(const Store& store) {
 }
 
 // Whether the process's own content is the clipboard's content.
-bool OursIsCurrent(X11Selection* selection) { return !selection || selection->Owned(); }
+bool OursIsCurrent(SharedClipboard* selection) { return !selection || selection->Owned(); }
 
 }  // namespace
 
@@ -113,7 +108,7 @@ BOOL EmptyClipboard() {
   Free(&store.data);
   Free(&store.foreign);
   store.owner = store.openWindow;
-  if (X11Selection* selection = Selection()) selection->Own(std::nullopt);
+  if (SharedClipboard* selection = Selection()) selection->Own(std::nullopt);
   return TRUE;
 }
 
@@ -131,7 +126,7 @@ HANDLE SetClipboardData(UINT format, HANDLE block) {
   }
   if (store.data != block) Free(&store.data);
   store.data = block;
-  if (X11Selection* selection = Selection()) selection->Own(BlockText(block));
+  if (SharedClipboard* selection = Selection()) selection->Own(BlockText(block));
   return block;
 }
 
@@ -140,7 +135,7 @@ HANDLE GetClipboardData(UINT format) {
   std::lock_guard<std::mutex> guard(store.mutex);
   if (!OpenHere(store)) return nullptr;
   if (format != CF_TEXT || Injected(g_failGetData)) return nullptr;
-  X11Selection* selection = Selection();
+  SharedClipboard* selection = Selection();
   if (OursIsCurrent(selection)) return store.data;
   if (!store.foreign) {
     std::string text;
@@ -151,7 +146,7 @@ HANDLE GetClipboardData(UINT format) {
 
 BOOL IsClipboardFormatAvailable(UINT format) {
   if (format != CF_TEXT) return FALSE;
-  X11Selection* selection = Selection();
+  SharedClipboard* selection = Selection();
   if (!OursIsCurrent(selection)) return selection->HasText();
   Store& store = TheStore();
   std::lock_guard<std::mutex> guard(store.mutex);

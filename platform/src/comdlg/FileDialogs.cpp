@@ -1,4 +1,5 @@
-// GetOpenFileNameA / GetSaveFileNameA: a queued test answer, else zenity on X11.
+// GetOpenFileNameA / GetSaveFileNameA: a queued test answer, else the
+// display's file chooser (zenity on X11).
 #include <sys/stat.h>
 
 #include <cstring>
@@ -7,12 +8,10 @@
 
 #include "comdlg/FileRequest.h"
 #include "comdlg/Script.h"
-#include "comdlg/Zenity.h"
-#include "internal.h"
 #include "kernel/Paths.h"
-#include "kernel/Process.h"
 #include "kvplatform/comdlg.h"
 #include "kvplatform/kernel.h"
+#include "window/DisplayDriver.h"
 
 namespace {
 
@@ -99,14 +98,15 @@ BOOL RunFileDialog(LPOPENFILENAMEA ofn, bool save) {
   std::optional<std::string> chosen;
   if (auto scripted = kvp::comdlg::NextFileAnswer(request, filterBlock, ofn->lStructSize, ofn->nMaxFile)) {
     chosen = *scripted;
-  } else if (kvp::UsingX11() && kvp::ProgramOnPath("zenity")) {
-    std::string path;
-    int result = kvp::comdlg::RunFileChooser(request, &path);
-    if (result < 0) return Fail(CDERR_INITIALIZATION);
-    if (result == 1) chosen = path;
   } else {
-    SetLastError(ERROR_NOT_SUPPORTED);
-    return Fail(CDERR_INITIALIZATION);
+    std::string path;
+    std::optional<int> result = kvp::Driver().ChooseFile(request, &path);
+    if (!result) {
+      SetLastError(ERROR_NOT_SUPPORTED);
+      return Fail(CDERR_INITIALIZATION);
+    }
+    if (*result < 0) return Fail(CDERR_INITIALIZATION);
+    if (*result == 1) chosen = path;
   }
   if (!chosen) return Fail(0);
   if (!Acceptable(*chosen, ofn->Flags)) return Fail(FNERR_INVALIDFILENAME);

@@ -1,15 +1,12 @@
-// MessageBoxA: a queued test answer; on X11 zenity, else the layer's own box;
-// otherwise a line on stderr.
+// MessageBoxA: a queued test answer, else the display's message box; where
+// the display shows none, a line on stderr.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "comdlg/Script.h"
-#include "comdlg/X11MessageBox.h"
-#include "comdlg/Zenity.h"
-#include "internal.h"
-#include "kernel/Process.h"
 #include "kvplatform/comdlg.h"
+#include "window/DisplayDriver.h"
 
 namespace {
 
@@ -36,15 +33,8 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
   std::string title = caption ? caption : "Error";
   Buttons buttons = ButtonsOf(type);
   if (auto scripted = kvp::comdlg::NextMessageBoxAnswer(body, title, type)) return *scripted;
-  if (kvp::UsingX11()) {
-    if (kvp::ProgramOnPath("zenity")) {
-      std::vector<std::string> two(buttons.labels.begin(), buttons.labels.begin() + (buttons.labels.size() > 1 ? 2 : 1));
-      int status = kvp::RunProgram(kvp::comdlg::MessageBoxArguments(body, title, type, two), "", nullptr);
-      if (status == 0 || status == 1) return buttons.ids[static_cast<size_t>(status) < two.size() ? status : 0];
-    }
-    int chosen = kvp::comdlg::RunX11MessageBox(kvp::X11DisplayName(), body, title, buttons.labels);
-    if (chosen >= 0) return buttons.ids[static_cast<size_t>(chosen)];
-  }
+  int chosen = kvp::Driver().ShowMessageBox(body, title, type, buttons.labels);
+  if (chosen >= 0 && static_cast<size_t>(chosen) < buttons.ids.size()) return buttons.ids[static_cast<size_t>(chosen)];
   std::fprintf(stderr, "%s: %s\n", title.c_str(), body.c_str());
   return buttons.ids[0];
 }

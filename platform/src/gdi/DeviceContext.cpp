@@ -7,6 +7,7 @@
 #include <map>
 
 #include "gdi/Bitmap.h"
+#include "RectClip.h"
 #include "internal.h"
 
 namespace kvp::gdi {
@@ -106,10 +107,9 @@ bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, const std::function<voi
     Surface s = Surface::Of(surface, false);
     fn(s);
     cairo_surface_mark_dirty(surface);
-    touched = {std::max<LONG>(bounds.left, 0), std::max<LONG>(bounds.top, 0), std::min<LONG>(bounds.right, s.width),
-               std::min<LONG>(bounds.bottom, s.height)};
+    touched = ClipToSize(bounds, s.width, s.height);
   });
-  if (ok && touched.left < touched.right && touched.top < touched.bottom) WindowSurfaceChanged(dc.window, touched);
+  if (ok && !ClippedEmpty(touched)) WindowSurfaceChanged(dc.window, touched);
   return ok;
 }
 

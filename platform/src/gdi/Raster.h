@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct PixelRule {
   static int FirstPixelFrom(double edge);
   // Sample line of pixel row y.
   static double RowCentre(int y) { return y + 0.5; }
+  // Where pixel v is sampled along either axis, and the pixel whose centre
+  // lies nearest to the edge coordinate c.
+  static double Centre(int v) { return v + 0.5; }
+  static int NearestPixel(double c) { return static_cast<int>(std::lround(c - 0.5)); }
 };
 
 // A horizontal run of pixels [x0, x1] (inclusive) on row y.

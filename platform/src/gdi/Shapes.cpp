@@ -169,7 +169,7 @@ BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int 
   double sweep = std::fmod(angle(p2.x, p2.y) - start + 2 * twoPi, twoPi);
   if (sweep == 0) sweep = twoPi;
   auto inside = [&](int x, int y) {
-    return std::fmod(angle(x + 0.5, y + 0.5) - start + 2 * twoPi, twoPi) <= sweep;
+    return std::fmod(angle(PixelRule::Centre(x), PixelRule::Centre(y)) - start + 2 * twoPi, twoPi) <= sweep;
   };
   DrawOnTarget(*dc, Reach(lt.x, lt.y, rb.x, rb.y, pen), [&](Surface& s) {
     const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, rb.x - lt.x, rb.y - lt.y, s.height);
@@ -205,8 +205,8 @@ BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int 
     // The two radii, from the centre pixel to the arc's ends.
     const int px = lt.x + (rb.x - lt.x - 1) / 2, py = lt.y + (rb.y - lt.y - 1) / 2;
     for (double a : {start, start + sweep}) {
-      const int ex = static_cast<int>(std::lround(cx - 0.5 + rx * std::cos(a)));
-      const int ey = static_cast<int>(std::lround(cy - 0.5 - ry * std::sin(a)));
+      const int ex = PixelRule::NearestPixel(cx + rx * std::cos(a));
+      const int ey = PixelRule::NearestPixel(cy - ry * std::sin(a));
       LinePixels(px, py, ex, ey, true, [&](int x, int y) { s.Put(x, y, value); });
     }
   });

@@ -1,5 +1,7 @@
 // The headless display: windows exist only as their backing surfaces; input
-// comes from the test hooks as posted messages.
+// comes from the test hooks as posted messages. The clipboard stays within
+// the process, and there is no message box or file chooser to show (the
+// dialogs take the answers a test queued, or report that they cannot run).
 
 #include "window/DisplayDriver.h"
 #include "window/InputState.h"
@@ -10,10 +12,9 @@ namespace kvp {
 
 namespace {
 
-class HeadlessDriver : public DisplayDriver {
+class HeadlessDriver : public DisplayDriver, public DriverTesting {
  public:
   bool IsX11() const override { return false; }
-  std::string DisplayName() const override { return ""; }
   void CreateNative(Window&) override {}
   void DestroyNative(Window&) override {}
   void ShowNative(Window&, bool) override {}
@@ -28,6 +29,12 @@ class HeadlessDriver : public DisplayDriver {
     return true;
   }
   void WarpCursor(int, int) override {}
+  SharedClipboard* Clipboard() override { return nullptr; }
+  int ShowMessageBox(const std::string&, const std::string&, UINT, const std::vector<std::string>&) override {
+    return -1;
+  }
+  std::optional<int> ChooseFile(const comdlg::FileRequest&, std::string*) override { return std::nullopt; }
+  DriverTesting& Testing() override { return *this; }
   bool FakeMouse(UINT, int, int, int) override { return false; }
   bool FakeKey(int, bool) override { return false; }
   bool SyncWindow(Window&, DWORD) override { return true; }

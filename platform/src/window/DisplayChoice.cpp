@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "internal.h"
 #include "window/DisplayDriver.h"
 
 namespace kvp {
@@ -48,9 +47,5 @@ bool ForceHeadless() {
   g_forceHeadless = true;
   return true;
 }
-
-bool UsingX11() { return Driver().IsX11(); }
-
-std::string X11DisplayName() { return Driver().DisplayName(); }
 
 }  // namespace kvp

@@ -60,7 +60,7 @@ bool UseHeadlessDisplay() { return ForceHeadless(); }
 bool UsingX11Display() { return Driver().IsX11(); }
 
 BOOL InjectMouse(UINT message, int screenX, int screenY, int wheelDelta) {
-  if (Driver().FakeMouse(message, screenX, screenY, wheelDelta)) return TRUE;
+  if (Driver().Testing().FakeMouse(message, screenX, screenY, wheelDelta)) return TRUE;
   StoreCursor(screenX, screenY);
   HWND target;
   {
@@ -84,7 +84,7 @@ BOOL InjectMouse(UINT message, int screenX, int screenY, int wheelDelta) {
 
 BOOL InjectKey(UINT message, int vk) {
   bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-  if (Driver().FakeKey(vk, down)) return TRUE;
+  if (Driver().Testing().FakeKey(vk, down)) return TRUE;
   bool wasDown = KeyDown(vk);
   SetKeyDown(vk, down);
   HWND target = FocusWindow();
@@ -107,7 +107,7 @@ void ResetInput() {
 
 BOOL WaitForIdle(HWND hwnd, DWORD timeoutMs) {
   auto window = hwnd ? FindWindow(hwnd) : nullptr;
-  if (!window || !Driver().SyncWindow(*window, timeoutMs)) return FALSE;
+  if (!window || !Driver().Testing().SyncWindow(*window, timeoutMs)) return FALSE;
   auto barrier = std::make_shared<Barrier>();
   barrier->hwnd = hwnd;
   if (!window->queue->AddBarrier(barrier)) return FALSE;
@@ -158,7 +158,7 @@ BOOL ReadShownPixels(HWND hwnd, std::vector<uint32_t>* pixels, int* width, int* 
   if (!window || !pixels) return FALSE;
   int w = 0, h = 0;
   std::lock_guard<std::recursive_mutex> guard(window->mutex);
-  if (window->destroyed || !Driver().ReadShown(*window, pixels, &w, &h)) return FALSE;
+  if (window->destroyed || !Driver().Testing().ReadShown(*window, pixels, &w, &h)) return FALSE;
   if (width) *width = w;
   if (height) *height = h;
   return TRUE;
@@ -168,7 +168,7 @@ BOOL PressCloseBox(HWND hwnd) {
   auto window = hwnd ? FindWindow(hwnd) : nullptr;
   if (!window) return FALSE;
   std::lock_guard<std::recursive_mutex> guard(window->mutex);
-  return !window->destroyed && Driver().RequestClose(*window);
+  return !window->destroyed && Driver().Testing().RequestClose(*window);
 }
 
 CaretState WindowThreadCaret(HWND hwnd) {

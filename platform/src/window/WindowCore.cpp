@@ -7,6 +7,7 @@
 #include <map>
 
 #include "HandleTable.h"
+#include "RectClip.h"
 #include "internal.h"
 #include "kvplatform/kernel.h"
 #include "window/InputState.h"
@@ -242,9 +243,8 @@ void ResizeSurface(Window& window, int width, int height) {
 
 void AddUpdate(Window& window, const RECT& area, bool erase) {
   if (!window.visible) return;
-  RECT clipped{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, window.Width()),
-               std::min<LONG>(area.bottom, window.Height())};
-  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
+  RECT clipped = ClipToSize(area, window.Width(), window.Height());
+  if (ClippedEmpty(clipped)) return;
   RECT& u = window.update;
   if (u.left >= u.right || u.top >= u.bottom) {
     u = clipped;
@@ -272,9 +272,8 @@ void ApplyDisplaySize(const std::shared_ptr<Window>& window, int width, int heig
 void PresentArea(const std::shared_ptr<Window>& window, const RECT& area) {
   std::lock_guard<std::recursive_mutex> guard(window->mutex);
   if (window->destroyed || !window->surface) return;
-  RECT clipped{std::max<LONG>(area.left, 0), std::max<LONG>(area.top, 0), std::min<LONG>(area.right, window->Width()),
-               std::min<LONG>(area.bottom, window->Height())};
-  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
+  RECT clipped = ClipToSize(area, window->Width(), window->Height());
+  if (ClippedEmpty(clipped)) return;
   ++window->frames;
   Driver().Present(*window, clipped);
 }

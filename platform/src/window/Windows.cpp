@@ -72,6 +72,7 @@ void ChangeVisibility(const std::shared_ptr<Window>& window, bool show) {
 BOOL ApplyWindowPos(const std::shared_ptr<Window>& window, int x, int y, int cx, int cy, UINT flags) {
   bool resized = false, moved = false;
   int width = 0, height = 0;
+  POINT origin{0, 0};  // read under the lock: another thread may move the window after it
   {
     std::lock_guard<std::recursive_mutex> guard(window->mutex);
     if (window->destroyed) return FALSE;
@@ -88,6 +89,7 @@ BOOL ApplyWindowPos(const std::shared_ptr<Window>& window, int x, int y, int cx,
       r.bottom = r.top + cy;
     }
     window->rect = r;
+    origin = POINT{r.left, r.top};
     width = window->Width();
     height = window->Height();
     if (resized) {
@@ -98,7 +100,7 @@ BOOL ApplyWindowPos(const std::shared_ptr<Window>& window, int x, int y, int cx,
     if (moved || resized) Driver().MoveResizeNative(*window);
   }
   if (resized) CallProc(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
-  if (moved) CallProc(window, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
+  if (moved) CallProc(window, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
   if (flags & SWP_SHOWWINDOW) ChangeVisibility(window, true);
   if (flags & SWP_HIDEWINDOW) ChangeVisibility(window, false);
   if (!(flags & SWP_NOZORDER)) {
@@ -153,7 +155,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     DestroyOwnedWindow(window);
     return nullptr;
   }
-  RECT client = window->rect;
+  RECT client;
+  {
+    std::lock_guard<std::recursive_mutex> guard(window->mutex);
+    client = window->rect;
+  }
   CallProc(window, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
   if (CallProc(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyOwnedWindow(window);

@@ -12,13 +12,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
-#include <thread>
 #include <map>
+#include <memory>
 #include <mutex>
 
+#include "RectClip.h"
+#include "comdlg/FileRequest.h"
+#include "comdlg/Zenity.h"
+#include "kernel/Process.h"
 #include "window/Caret.h"
 #include "window/DisplayDriver.h"
 #include "window/DoubleClick.h"
@@ -26,6 +31,8 @@
 #include "window/WindowCore.h"
 #include "x11/X11Image.h"
 #include "x11/X11Keys.h"
+#include "x11/X11MessageBox.h"
+#include "x11/X11Selection.h"
 
 namespace kvp {
 
@@ -44,6 +51,25 @@ constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | Butto
 
 class X11Connection;
 
+// The last sync token the owner thread read for a window, and whether the
+// window went. A waiter holds only this lock, not the window's, which the
+// owner holds while it reports.
+struct SyncState {
+  std::mutex mutex;
+  std::condition_variable cv;
+  long seen = 0;
+  bool gone = false;
+
+  void Report(long token, bool windowGone) {
+    {
+      std::lock_guard<std::mutex> guard(mutex);
+      seen = std::max(seen, token);
+      gone = gone || windowGone;
+    }
+    cv.notify_all();
+  }
+};
+
 struct X11Window : DriverWindow {
   X11Connection* connection = nullptr;
   Display* display = nullptr;
@@ -51,7 +77,7 @@ struct X11Window : DriverWindow {
   GC gc = nullptr;
   std::unique_ptr<X11Image> image;
   bool reparented = false;  // a window manager framed it: ConfigureNotify positions are relative
-  std::atomic<long> syncSeen{0};  // the last sync token the owner thread read
+  std::shared_ptr<SyncState> sync = std::make_shared<SyncState>();
 };
 
 X11Window* Native(Window& window) { return static_cast<X11Window*>(window.native.get()); }
@@ -147,7 +173,7 @@ class X11Connection : public DriverThread {
           PostToWindow(window->hwnd, WM_CLOSE, 0, 0);
         } else if (event.xclient.message_type == m_sync) {
           std::lock_guard<std::recursive_mutex> guard(window->mutex);
-          if (auto* native = Native(*window)) native->syncSeen = event.xclient.data.l[0];
+          if (auto* native = Native(*window)) native->sync->Report(event.xclient.data.l[0], false);
         }
         break;
       case KeyPress:
@@ -255,7 +281,7 @@ class X11Connection : public DriverThread {
   Atom m_protocols, m_deleteWindow, m_frames, m_pid, m_netName, m_utf8, m_sync;
 };
 
-class X11Driver : public DisplayDriver {
+class X11Driver : public DisplayDriver, public DriverTesting {
  public:
   X11Driver(std::string name, Display* service) : m_name(std::move(name)), m_service(service) {
     m_sync = XInternAtom(service, "_KV_SYNC", False);
@@ -264,7 +290,6 @@ class X11Driver : public DisplayDriver {
   }
 
   bool IsX11() const override { return true; }
-  std::string DisplayName() const override { return m_name; }
 
   void CreateNative(Window& window) override {
     ThreadQueue& queue = *window.queue;
@@ -279,6 +304,7 @@ class X11Driver : public DisplayDriver {
   void DestroyNative(Window& window) override {
     auto* native = Native(window);
     if (!native) return;
+    native->sync->Report(0, true);
     native->connection->Forget(native->xid);
     native->image.reset();
     XFreeGC(native->display, native->gc);
@@ -345,11 +371,10 @@ class X11Driver : public DisplayDriver {
       // The caret is inverted over freshly put pixels, so put its area too.
       put = RECT{std::min(put.left, caret.left), std::min(put.top, caret.top), std::max(put.right, caret.right),
                  std::max(put.bottom, caret.bottom)};
-      put = RECT{std::max<LONG>(put.left, 0), std::max<LONG>(put.top, 0), std::min<LONG>(put.right, window.Width()),
-                 std::min<LONG>(put.bottom, window.Height())};
+      put = ClipToSize(put, window.Width(), window.Height());
     }
     cairo_surface_flush(window.surface);
-    if (put.left >= put.right || put.top >= put.bottom) return;
+    if (ClippedEmpty(put)) return;
     Display* d = native->display;
     native->image->Put(native->xid, native->gc, window.surface, put);
     if (withCaret) {
@@ -394,6 +419,32 @@ class X11Driver : public DisplayDriver {
     XFlush(m_service);
   }
 
+  // The CLIPBOARD selection on a connection and thread of its own. The
+  // driver lives as long as the process, and so does the selection.
+  SharedClipboard* Clipboard() override {
+    std::call_once(m_clipboardOnce, [this] { m_clipboard = clipboard::X11Selection::Start(m_name); });
+    return m_clipboard.get();
+  }
+
+  // zenity where it is installed (it offers two buttons at most), else the
+  // layer's own box.
+  int ShowMessageBox(const std::string& text, const std::string& caption, UINT type,
+                     const std::vector<std::string>& labels) override {
+    if (!labels.empty() && ProgramOnPath("zenity")) {
+      std::vector<std::string> two(labels.begin(), labels.begin() + (labels.size() > 1 ? 2 : 1));
+      int status = RunProgram(comdlg::MessageBoxArguments(text, caption, type, two), "", nullptr);
+      if (status == 0 || status == 1) return static_cast<size_t>(status) < two.size() ? status : 0;
+    }
+    return comdlg::RunX11MessageBox(m_name, text, caption, labels);
+  }
+
+  std::optional<int> ChooseFile(const comdlg::FileRequest& request, std::string* path) override {
+    if (!ProgramOnPath("zenity")) return std::nullopt;
+    return comdlg::RunFileChooser(request, path);
+  }
+
+  DriverTesting& Testing() override { return *this; }
+
   bool FakeMouse(UINT message, int x, int y, int wheelDelta) override {
     std::lock_guard<std::mutex> guard(m_serviceMutex);
     XTestFakeMotionEvent(m_service, -1, x, y, CurrentTime);
@@ -437,29 +488,29 @@ class X11Driver : public DisplayDriver {
   // server queued for it before; its token tells when the owner has read them.
   bool SyncWindow(Window& window, DWORD timeoutMs) override {
     ::Window xid;
+    std::shared_ptr<SyncState> sync;
     {
       std::lock_guard<std::recursive_mutex> guard(window.mutex);
       auto* native = Native(window);
       if (window.destroyed || !native) return !window.destroyed;
       xid = native->xid;
+      sync = native->sync;
     }
     long token = ++m_syncToken;
     SendClient(xid, m_sync, token);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      {
-        std::lock_guard<std::recursive_mutex> guard(window.mutex);
-        if (window.destroyed) return false;
-        if (Native(window)->syncSeen >= token) return true;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    std::unique_lock<std::mutex> lock(sync->mutex);
+    sync->cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return sync->gone || sync->seen >= token; });
+    return !sync->gone && sync->seen >= token;
   }
 
   bool ReadShown(Window& window, std::vector<uint32_t>* pixels, int* width, int* height) override {
     auto* native = Native(window);
     if (!native) return false;
+    // What the window's own connection drew (the caret is inverted there and
+    // only flushed) is not ordered before a request on another connection
+    // until the server has handled it.
+    XSync(native->display, False);
+    WakeOwner(window);
     int w = std::max(window.Width(), 1), h = std::max(window.Height(), 1);
     std::lock_guard<std::mutex> guard(m_serviceMutex);
     XImage* image = XGetImage(m_service, native->xid, 0, 0, w, h, AllPlanes, ZPixmap);
@@ -502,6 +553,8 @@ class X11Driver : public DisplayDriver {
   }
 
   std::string m_name;
+  std::once_flag m_clipboardOnce;
+  std::unique_ptr<clipboard::X11Selection> m_clipboard;
   std::atomic<long> m_syncToken{0};
   Atom m_sync, m_protocols, m_deleteWindow;
   std::mutex m_serviceMutex;

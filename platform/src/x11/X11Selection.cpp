@@ -1,4 +1,4 @@
-#include "clipboard/X11Selection.h"
+#include "x11/X11Selection.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -36,7 +36,7 @@ int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
 struct X11Selection::State {
   Display* display = nullptr;
-  Window window = 0;
+  ::Window window = 0;
   int wake = -1;
   Atom clipboard = 0, targets = 0, utf8 = 0, text = 0, incr = 0, property = 0;
   std::thread thread;

@@ -1,4 +1,4 @@
-#include "comdlg/X11MessageBox.h"
+#include "x11/X11MessageBox.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
