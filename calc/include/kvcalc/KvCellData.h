@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvcalc/KvFunctionEvaluator.h"
+#include "kvcalc/kvcalc_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvRectI.h"
@@ -13,7 +14,7 @@ namespace KvCalc {
 // One cell of a sheet: the typed text, the shown text, its place and its own
 // evaluator, whose sheet is the one the cell was made for. It does not yet
 // evaluate itself, copy, save or load.
-class KvCellData : public KvCore::KvObject {
+class KVCALC_EXPORT KvCellData : public KvCore::KvObject {
 public:
     explicit KvCellData(KvCore::KvObject* ptrSheet = nullptr);
     // The evaluator points back at its cell, so a memberwise copy would be wrong.

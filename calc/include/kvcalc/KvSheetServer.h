@@ -6,6 +6,7 @@
 #include "kelbase/KelListMap.h"
 #include "kelbase/KelObjectType.h"
 #include "kelbase/KelSpinLock.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
@@ -16,7 +17,7 @@ class KvSheetView;
 // identifiers and kept in the order of first registration; it owns none of
 // them. Names need not be unique: lookups by name answer with the first.
 // It writes no trace and has no lookups by identifier yet.
-class KvSheetServer {
+class KVCALC_EXPORT KvSheetServer {
 public:
     using SheetMap = KEL::KelListMap<KEL::KelGUID128, KEL::KEL_GUID128, KvSheetView*, KEL::KEL_OBJECT_PTR>;
 

@@ -5,6 +5,7 @@
 #include "kelbase/Kel2DIndex.h"
 #include "kelbase/KelListMap.h"
 #include "kelbase/KelObjectType.h"
+#include "kvcalc/kvcalc_export.h"
 #include "kvgui/KvFrame.h"
 
 namespace KV {
@@ -16,7 +17,7 @@ class KvCellData;
 // while it lives. Row 0 and column 0 are the header cells. It holds cells
 // only: no row or column objects, selection, layout, painting, input,
 // evaluation passes or documents yet.
-class KvSheetView : public KvGui::KvFrame {
+class KVCALC_EXPORT KvSheetView : public KvGui::KvFrame {
 public:
     using CellMap = KEL::KelListMap<KEL::Kel2DIndex, KEL::KEL_BASE, KvCellData*, KEL::KEL_OBJECT_PTR>;
 

@@ -5,13 +5,14 @@
 #include "kelbase/Kel3DIndex.h"
 #include "kelbase/KelArchNodeType.h"
 #include "kelbase/KelObjectType.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Base of the document tree's nodes. The value is held entity-encoded;
 // typed values keep the code of their type so a getter of another type
 // refuses them.
-class KelNode {
+class KELBASE_EXPORT KelNode {
 public:
     KelNode();
     // With a parent the position stays unset (-1) until an index update.

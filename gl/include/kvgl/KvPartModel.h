@@ -13,6 +13,7 @@
 #include "kvgl/KvHitRecord.h"
 #include "kvgl/KvRenderMode.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -28,7 +29,7 @@ namespace KvOpenGL {
 // The model deletes its items when they are removed and when it goes; an
 // item is listed at most once, and a deleted item leaves the selection.
 // Layers are placeholders.
-class KvPartModel : public KvCore::KvObject {
+class KVGL_EXPORT KvPartModel : public KvCore::KvObject {
 public:
     KvPartModel();
     // Two models would own the same items.

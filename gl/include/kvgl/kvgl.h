@@ -18,3 +18,4 @@
 #include "kvgl/KvSelItemMenu.h"
 #include "kvgl/KvViewpoint.h"
 #include "kvgl/KvViewport.h"
+#include "kvgl/kvgl_export.h"

@@ -49,3 +49,4 @@
 #include "kvgui/KvToolBar.h"
 #include "kvgui/KvToolBox.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"
