@@ -32,7 +32,7 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKV_WERROR=ON -DKV_BUILD_BENCH=OFF \
 	  "-DKV_SANITIZE=address;undefined;float-cast-overflow" $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 KV_TEST_TIME_SCALE=3 \
 	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-]gl$$"
 
 # The threaded code under ThreadSanitizer (Mesa's and Xlib's own threads are left out).
@@ -40,7 +40,7 @@ test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_BENCH=OFF \
 	  -DKV_SANITIZE=thread $(CMAKE_ARGS)
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" KV_TEST_TIME_SCALE=5 \
 	  bash scripts/run-tests $(TSAN_BUILD) -LE "[-](gl|x11)$$|e2e"
 
 bench: build
