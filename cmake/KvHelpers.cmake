@@ -1,7 +1,9 @@
 # kv_library(<name> [LINKS <targets>...] [PRIVATE_LINKS <targets>...])
 #   A shared library from the calling folder: sources src/**.cpp, public headers
 #   include/, private headers src/. Tests in tests/*_test.cpp become one test
-#   program each (see kv_tests).
+#   program each (see kv_tests). Only what the public headers mark with the
+#   library's export macro is exported (scripts/export-macros); <name>_private
+#   holds the same objects for the tests that use private code.
 function(kv_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
@@ -14,6 +16,11 @@ function(kv_library name)
     PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  set_target_properties(${name} PROPERTIES C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden)
+  add_library(${name}_private STATIC EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${name}>)
+  target_include_directories(${name}_private PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name}_private PUBLIC $<TARGET_PROPERTY:${name},LINK_LIBRARIES>)
+  kv_install_library(${name} "${ARG_LINKS}" "${ARG_PRIVATE_LINKS}")
   # The umbrella header must compile on its own, as applications include it.
   set(umbrella ${CMAKE_CURRENT_SOURCE_DIR}/include/${name}/${name}.h)
   if(EXISTS ${umbrella})
@@ -28,7 +35,9 @@ endfunction()
 #   One test program per tests/<name>_test.cpp, named <library>_<name>_test,
 #   linked with the library, GoogleTest's main and the shared test support.
 #   Every test program runs in a working directory of its own under the build
-#   tree, emptied before each CTest run, so trace files never meet.
+#   tree, emptied before each CTest run, so trace files never meet. A test
+#   that includes a private header of the library (itself or through a header
+#   of tests/) links the library's objects, as private code is not exported.
 #   Labels come from the file name: a name with the word "gl" or "wgl" gets
 #   "gl" (the OpenGL tests, left out of the sanitizer pass), one with "x11"
 #   gets "x11" (the window tests against an X server), e.g. window_x11_test.
@@ -42,12 +51,22 @@ function(kv_tests lib)
     set(ARG_TIMEOUT 120)
   endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  get_target_property(lib_dir ${lib} SOURCE_DIR)
+  file(GLOB_RECURSE private_headers RELATIVE ${lib_dir}/src ${lib_dir}/src/*.h)
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(exe ${lib}_${base})
     add_executable(${exe} ${src})
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} kvtest GTest::gtest GTest::gmock GTest::gtest_main)
+    _kv_includes_any(uses_private ${src} ${CMAKE_CURRENT_SOURCE_DIR}/tests "${private_headers}")
+    if(uses_private)
+      # Every object, as the shared library has them: a resource registered
+      # at load time sits in an object no test names.
+      set(linked "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}_private>")
+    else()
+      set(linked ${lib})
+    endif()
+    target_link_libraries(${exe} PRIVATE ${linked} ${ARG_LINKS} kvtest GTest::gtest GTest::gmock GTest::gtest_main)
     set(words ${lib} ${ARG_LABELS})
     if(base MATCHES "(^|_)w?gl(_|$)" AND NOT "gl" IN_LIST words)
       list(APPEND words gl)
@@ -67,4 +86,30 @@ function(kv_tests lib)
       PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${labels}"
                  ENVIRONMENT "KV_TEST_WORKDIR=${wd}")
   endforeach()
+endfunction()
+
+# _kv_includes_any(<out> <source> <tests folder> <headers>)
+#   True when the source, or a header of the tests folder that it includes,
+#   names one of the headers in a quoted #include.
+function(_kv_includes_any out src tests_dir headers)
+  set(queue ${src})
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue file)
+    # An include added later must choose the link again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" name "${line}")
+      if(name IN_LIST headers)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+      if(EXISTS ${tests_dir}/${name} AND NOT name IN_LIST seen)
+        list(APPEND seen ${name})
+        list(APPEND queue ${tests_dir}/${name})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()

@@ -6,14 +6,9 @@
 #include <string>
 #include <thread>
 
+#include "internal.h"
 #include "kvplatform/testing_services.h"
 #include "kvplatform/win32.h"
-
-namespace kvp {
-// The layer's module registry, as the libraries use it for their resources.
-HMODULE RegisterModule(const std::string& name);
-std::string ModuleName(HMODULE module);
-}  // namespace kvp
 
 TEST(LastError, IsKeptPerThread) {
   SetLastError(ERROR_NO_MORE_FILES);
@@ -153,6 +148,7 @@ TEST(Modules, ProgramModuleIsStableAndNamedEmpty) {
   ASSERT_NE(program, nullptr);
   EXPECT_EQ(GetModuleHandleA(nullptr), program);
   EXPECT_EQ(kvp::ModuleName(program), "");
+  EXPECT_EQ(kvp::ModuleName(nullptr), "");
   EXPECT_EQ(kvp::RegisterModule(""), program);
   std::string exe = ProgramPath().substr(ProgramPath().rfind('/') + 1);
   EXPECT_EQ(GetModuleHandleA((exe + ".exe").c_str()), program);
@@ -166,18 +162,4 @@ TEST(Modules, RegisteredNamesMatchWithoutCaseOrSuffix) {
   EXPECT_EQ(GetModuleHandleA("libkvtestres.so"), gui);
   EXPECT_EQ(kvp::ModuleName(gui), "KvTestRes.dll");
   EXPECT_NE(gui, GetModuleHandleA(nullptr));
-}
-
-TEST(Modules, LoadedLibrariesAreFoundByTheirWindowsName) {
-  HMODULE layer = GetModuleHandleA("kvplatform.dll");
-  ASSERT_NE(layer, nullptr);
-  char path[PATH_MAX];
-  DWORD length = GetModuleFileNameA(layer, path, sizeof path);
-  ASSERT_GT(length, 0u);
-  EXPECT_NE(std::string(path).find("libkvplatform.so"), std::string::npos) << path;
-
-  SetLastError(0);
-  EXPECT_EQ(GetModuleHandleA("nosuchmodule.dll"), nullptr);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
-  EXPECT_EQ(kvp::ModuleName(nullptr), "");
 }

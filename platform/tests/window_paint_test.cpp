@@ -2,18 +2,13 @@
 
 #include <fstream>
 
+#include "internal.h"
 #include "kvtest/TempDir.h"
 #include "window_test_support.h"
 
 using namespace wintest;
 using kvp::testing::WaitForIdle;
 using kvp::testing::WindowPixel;
-
-namespace kvp {
-// The window core's side of the GDI seam.
-bool WindowClientSize(HWND hwnd, int* width, int* height);
-void WindowSurfaceChanged(HWND hwnd, const RECT& area);
-}  // namespace kvp
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelElement.h"
+#include "kvcalc/kvcalc_export.h"
 
 #include "kvcalc/KvFunctionEvaluator.h"
 #include "kvgui/KvSimpleTextEdit.h"
@@ -22,7 +23,7 @@ class KvSheetRow;
 // parent is the sheet view, which owns it; it has its own formula and
 // evaluator, whose sheet is that view. An optional delegate widget (not
 // owned) can stand in for the text field.
-class KvCalcCell : public KvGui::KvSimpleTextEdit {
+class KVCALC_EXPORT KvCalcCell : public KvGui::KvSimpleTextEdit {
 public:
     explicit KvCalcCell(KvCore::KvObject* ptrParent = nullptr);
     // Formula, text and background brush only: the evaluator points back at

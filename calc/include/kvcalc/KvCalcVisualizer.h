@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "kvcalc/kvcalc_export.h"
 #include "kvgui/KvDialog.h"
 
 namespace KV {
@@ -29,7 +30,7 @@ class KvCellData;
 // the sheet (the evaluator's owner); the results go to the visualiser's own
 // thread by value, where its widgets change. EVALUATE asks the sheet's
 // thread without waiting for it.
-class KvCalcVisualizer : public KvGui::KvDialog {
+class KVCALC_EXPORT KvCalcVisualizer : public KvGui::KvDialog {
 public:
     explicit KvCalcVisualizer(KvCore::KvObject* ptrParent = nullptr);
     // The dialog owns its widgets: a copy would delete them twice.

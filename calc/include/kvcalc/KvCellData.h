@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kvcalc/KvFunctionEvaluator.h"
+#include "kvcalc/kvcalc_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvRectI.h"
@@ -14,7 +15,7 @@ namespace KvCalc {
 // One cell of a sheet: the typed text (formula), the shown text (data), its
 // place and colour, and its own evaluator, whose sheet is the one the cell
 // was made for. The sheet owns its cells.
-class KvCellData : public KvCore::KvObject {
+class KVCALC_EXPORT KvCellData : public KvCore::KvObject {
 public:
     explicit KvCellData(KvCore::KvObject* ptrSheet = nullptr);
     // Texts and colour only: the copy has no sheet, place or pass of its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvcalc/kvcalc_export.h"
 #include "kvgui/KvDialog.h"
 
 namespace KV {
@@ -16,7 +17,7 @@ class KvSheetView;
 // A modal dialog that changes the height of a cell's row, the width of its
 // column and the cell's colour. The cell and sheet are not owned. Calls
 // from another thread than the dialog's are handed to the dialog's thread.
-class KvCellProperties : public KvGui::KvDialog {
+class KVCALC_EXPORT KvCellProperties : public KvGui::KvDialog {
 public:
     // The largest row height or column width the dialog stores.
     static constexpr int MAX_SIZE = 10000;

@@ -7,6 +7,7 @@
 #include "kvcalc/KvRpnUnit.h"
 #include "kvcalc/KvToken.h"
 #include "kvcalc/KvVariable.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -22,7 +23,7 @@ namespace KvCalc {
 // current variable of their name: every change of the variable list, and
 // every copy, points them again (or unlinks them when the name is gone).
 // Links set by the caller as external stay as they were set.
-class KvFunctionEvaluator {
+class KVCALC_EXPORT KvFunctionEvaluator {
 public:
     explicit KvFunctionEvaluator(KvCore::KvObject* ptrParent = nullptr, KvCore::KvObject* ptrSheet = nullptr);
     // Memberwise, then the copied queue's own links point at the copy's variables.

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "kvcalc/KvToken.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // Stateless checks on neighbouring tokens of a formula.
-class KvFunctionValidator {
+class KVCALC_EXPORT KvFunctionValidator {
 public:
     // False for no tokens, or when a NUMBER or VAR token has a NUMBER or VAR
     // neighbour; every token is looked at.

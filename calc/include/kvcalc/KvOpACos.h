@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // acos(x) in radians.
-class KvOpACos : public KvOpBase {
+class KVCALC_EXPORT KvOpACos : public KvOpBase {
 public:
     KvOpACos();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

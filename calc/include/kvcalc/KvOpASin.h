@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // asin(x) in radians.
-class KvOpASin : public KvOpBase {
+class KVCALC_EXPORT KvOpASin : public KvOpBase {
 public:
     KvOpASin();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

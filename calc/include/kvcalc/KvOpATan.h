@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // atan(x) in radians.
-class KvOpATan : public KvOpBase {
+class KVCALC_EXPORT KvOpATan : public KvOpBase {
 public:
     KvOpATan();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // abs(x).
-class KvOpAbsoluteValue : public KvOpBase {
+class KVCALC_EXPORT KvOpAbsoluteValue : public KvOpBase {
 public:
     KvOpAbsoluteValue();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // Addition: L + R.
-class KvOpAdd : public KvOpBase {
+class KVCALC_EXPORT KvOpAdd : public KvOpBase {
 public:
     KvOpAdd();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kvcalc/kvcalc_export.h"
+
 namespace KV {
 namespace KvCore {
 class KvObject;
@@ -16,7 +18,7 @@ struct KvRpnUnit;
 // directly left of its own unit, replaces them and itself by one NUMBER unit
 // and reports through ok; an operator that leaves ok false is not applicable
 // and the evaluator tries the next one.
-class KvOpBase {
+class KVCALC_EXPORT KvOpBase {
 public:
     KvOpBase();
     KvOpBase(const KvOpBase& objSrc) = default;

@@ -5,13 +5,14 @@
 
 #include "kelbase/KelFactory.h"
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // The one registry of operator classes by name; names sort byte-wise, so
 // case counts. Filled while the library loads, only read afterwards.
-class KvOpBaseFactory : public KEL::KelFactory<KvOpBase> {
+class KVCALC_EXPORT KvOpBaseFactory : public KEL::KelFactory<KvOpBase> {
 public:
     // Every registered name in the map's order.
     std::vector<std::string> GetAllOperNames() const;
@@ -20,10 +21,10 @@ public:
 };
 
 // Created on first use and destroyed when the library is unloaded.
-KvOpBaseFactory* GetOpBaseFactoryPtr();
+KVCALC_EXPORT KvOpBaseFactory* GetOpBaseFactoryPtr();
 // A new operator of exactly that name, owned by the caller; null if unknown.
-KvOpBase* CreateOpBase(const std::string& strName);
-KvOpBase* CreateOpBase(const char* szName);
+KVCALC_EXPORT KvOpBase* CreateOpBase(const std::string& strName);
+KVCALC_EXPORT KvOpBase* CreateOpBase(const char* szName);
 
 } // namespace KvCalc
 } // namespace KV

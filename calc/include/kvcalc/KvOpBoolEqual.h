@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // Comparison: 1 when L == R, else 0.
-class KvOpBoolEqual : public KvOpBase {
+class KVCALC_EXPORT KvOpBoolEqual : public KvOpBase {
 public:
     KvOpBoolEqual();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // cos(x), x in radians.
-class KvOpCos : public KvOpBase {
+class KVCALC_EXPORT KvOpCos : public KvOpBase {
 public:
     KvOpCos();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

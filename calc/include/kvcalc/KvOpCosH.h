@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // cosh(x).
-class KvOpCosH : public KvOpBase {
+class KVCALC_EXPORT KvOpCosH : public KvOpBase {
 public:
     KvOpCosH();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // exp(x).
-class KvOpExponential : public KvOpBase {
+class KVCALC_EXPORT KvOpExponential : public KvOpBase {
 public:
     KvOpExponential();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

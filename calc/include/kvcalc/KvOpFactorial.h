@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // FACT(x): the factorial of x rounded.
-class KvOpFactorial : public KvOpBase {
+class KVCALC_EXPORT KvOpFactorial : public KvOpBase {
 public:
     KvOpFactorial();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // Comparison: 1 when L >= R, else 0.
-class KvOpGreaterThanEqual : public KvOpBase {
+class KVCALC_EXPORT KvOpGreaterThanEqual : public KvOpBase {
 public:
     KvOpGreaterThanEqual();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // log10(x).
-class KvOpLog10 : public KvOpBase {
+class KVCALC_EXPORT KvOpLog10 : public KvOpBase {
 public:
     KvOpLog10();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
@@ -15,7 +16,7 @@ class KvCellData;
 // Operands: two corner cells, or a sheet name and two corners when the unit
 // before the corners is a SHEET (or a VAR: an unknown sheet name, refused).
 // Only the part of the rectangle inside the sheet is walked.
-class KvOpMinimum : public KvOpBase {
+class KVCALC_EXPORT KvOpMinimum : public KvOpBase {
 public:
     KvOpMinimum();
     ~KvOpMinimum() override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // Negation: -1 * X.
-class KvOpNegative : public KvOpBase {
+class KVCALC_EXPORT KvOpNegative : public KvOpBase {
 public:
     KvOpNegative();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // PI(): the number pi.
-class KvOpPINumber : public KvOpBase {
+class KVCALC_EXPORT KvOpPINumber : public KvOpBase {
 public:
     KvOpPINumber();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // RAD(x): degrees to radians.
-class KvOpRadians : public KvOpBase {
+class KVCALC_EXPORT KvOpRadians : public KvOpBase {
 public:
     KvOpRadians();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

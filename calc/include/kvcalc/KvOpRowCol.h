@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // RC(row,column): the value of a cell of the formula's own sheet.
-class KvOpRowCol : public KvOpBase {
+class KVCALC_EXPORT KvOpRowCol : public KvOpBase {
 public:
     KvOpRowCol();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // sin(x), x in radians.
-class KvOpSin : public KvOpBase {
+class KVCALC_EXPORT KvOpSin : public KvOpBase {
 public:
     KvOpSin();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // sqrt(x).
-class KvOpSquareRoot : public KvOpBase {
+class KVCALC_EXPORT KvOpSquareRoot : public KvOpBase {
 public:
     KvOpSquareRoot();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // Subtraction: L - R.
-class KvOpSubtract : public KvOpBase {
+class KVCALC_EXPORT KvOpSubtract : public KvOpBase {
 public:
     KvOpSubtract();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

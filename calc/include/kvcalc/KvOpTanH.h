@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "kvcalc/KvOpBase.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
 
 // tanh(x).
-class KvOpTanH : public KvOpBase {
+class KVCALC_EXPORT KvOpTanH : public KvOpBase {
 public:
     KvOpTanH();
     int Calculate(std::vector<KvRpnUnit>& vecRpn, bool& blnOk, int32_t intOpIndex) override;

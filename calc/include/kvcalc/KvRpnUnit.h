@@ -5,6 +5,7 @@
 #include "kvcalc/KvOpBase.h"
 #include "kvcalc/KvOpBaseFactory.h"
 #include "kvcalc/KvToken.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
@@ -14,7 +15,7 @@ class KvSheetView;
 // One element of a compiled formula. The unit owns its operator object: a
 // copy has none (it creates its own when needed), an assignment releases
 // the target's, and a move hands it over.
-struct KvRpnUnit : public KvToken {
+struct KVCALC_EXPORT KvRpnUnit : public KvToken {
     KvRpnUnit() = default;
     KvRpnUnit(const KvRpnUnit& objSrc)
         : KvToken(objSrc), m_ptrVariable(objSrc.m_ptrVariable), m_blnExternalLink(objSrc.m_blnExternalLink),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvcalc/kvcalc_export.h"
 #include "kvgui/KvDialog.h"
 
 namespace KV {
@@ -15,7 +16,7 @@ class KvSheetView;
 // A modal dialog that renames a sheet and resizes it. The sheet is not
 // owned. Calls from another thread than the dialog's are handed to the
 // dialog's thread.
-class KvSheetProperties : public KvGui::KvDialog {
+class KVCALC_EXPORT KvSheetProperties : public KvGui::KvDialog {
 public:
     explicit KvSheetProperties(KvCore::KvObject* ptrParent = nullptr);
     // The dialog owns its widgets: a copy would delete them twice.

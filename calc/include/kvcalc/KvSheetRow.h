@@ -2,6 +2,7 @@
 
 #include "kelbase/Kel1DList.h"
 #include "kelbase/KelObjectType.h"
+#include "kvcalc/kvcalc_export.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvObject.h"
 
@@ -13,7 +14,7 @@ class KvCellData;
 // A sheet's record of one row: its height and, once gathered, the cells in
 // it, which it does not own. Its parent object is the sheet view. The
 // gathered list is emptied by the sheet whenever its cells go.
-class KvSheetRow : public KvCore::KvObject {
+class KVCALC_EXPORT KvSheetRow : public KvCore::KvObject {
 public:
     using CellList = KEL::Kel1DList<KvCellData*, KEL::KEL_BASE_PTR>;
 

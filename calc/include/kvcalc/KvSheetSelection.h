@@ -2,6 +2,7 @@
 
 #include "kelbase/KelObjectType.h"
 #include "kelbase/StlVector.h"
+#include "kvcalc/kvcalc_export.h"
 #include "kvcore/KvObject.h"
 
 namespace KV {
@@ -14,7 +15,7 @@ class KvSheetView;
 // added twice), with the anchor (top-left) and the cell pressed with Shift
 // (bottom-right), kept as pressed. Holds pointers only: the sheet owns the
 // cells and clears the selection before its cells go.
-class KvSheetSelection : public KvCore::KvObject {
+class KVCALC_EXPORT KvSheetSelection : public KvCore::KvObject {
 public:
     explicit KvSheetSelection(KvCore::KvObject* ptrParent = nullptr);
     // The sheet, the corners, the bounds and the cells; no parent.

@@ -9,6 +9,7 @@
 #include "kelbase/KelListMap.h"
 #include "kelbase/KelObjectType.h"
 #include "kelbase/KelSpinLock.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
@@ -21,7 +22,7 @@ class KvSheetView;
 // Registrations and lookups by identifier are traced to "KvSheetServer.txt".
 // Every operation holds the server's lock, so sheets may be looked up from
 // any thread.
-class KvSheetServer {
+class KVCALC_EXPORT KvSheetServer {
 public:
     using SheetMap = KEL::KelListMap<KEL::KelGUID128, KEL::KEL_GUID128, KvSheetView*, KEL::KEL_OBJECT_PTR>;
 

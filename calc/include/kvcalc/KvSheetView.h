@@ -10,6 +10,7 @@
 #include "kelbase/KelObjectType.h"
 #include "kvcalc/KvCalcVisualizer.h"
 #include "kvcalc/KvSheetSelection.h"
+#include "kvcalc/kvcalc_export.h"
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvPoint3DI.h"
 #include "kvcore/KvSizeI.h"
@@ -38,7 +39,7 @@ class KvSheetRow;
 // scroll bars, a top bar (two menus, a formula line), an in-cell editor and
 // a formula visualiser. It owns its cells, records, editor and actions and
 // is registered with the sheet server, by its identifier, while it lives.
-class KvSheetView : public KvGui::KvFrame {
+class KVCALC_EXPORT KvSheetView : public KvGui::KvFrame {
 public:
     // The most cells a sheet holds: larger sizes are refused.
     static constexpr long MAX_CELLS = 65536;

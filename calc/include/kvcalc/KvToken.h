@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kvcalc/KvTokenType.h"
+#include "kvcalc/kvcalc_export.h"
 
 namespace KV {
 namespace KvCalc {
@@ -12,7 +13,7 @@ namespace KvCalc {
 // and value only: row and column belong to the token the cell recogniser
 // filled, so a copy starts with -1 there and an assignment keeps the
 // target's own. Consumers read a cell position again from the text.
-struct KvToken {
+struct KVCALC_EXPORT KvToken {
     KvToken();
     KvToken(const KvToken& objSrc);
     KvToken(KvToken&& objSrc) noexcept;
@@ -30,7 +31,7 @@ struct KvToken {
 };
 
 // The type's name ("NOOP" ... "FUNC"); "nil" outside -1 to 28.
-std::string TokenTypeToString(KvTokenType eType);
+KVCALC_EXPORT std::string TokenTypeToString(KvTokenType eType);
 
 } // namespace KvCalc
 } // namespace KV

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "kvcalc/kvcalc_export.h"
+
 namespace KV {
 namespace KvCalc {
 
 // A named value of a formula evaluator.
-struct KvVariable {
+struct KVCALC_EXPORT KvVariable {
     std::string m_strName;
     double m_dblValue = 0.0;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvRectI.h"
 
 namespace KV {
@@ -20,7 +21,7 @@ class KvAxisCommon;
 // those its Load builds, and a caller's made with the axis as parent once
 // handed over) and destroys them with itself, not when one is replaced: a
 // caller may still hold it. Nothing copies an axis.
-class KvAxisHorizontal : public KvPlotItem {
+class KVCHART_EXPORT KvAxisHorizontal : public KvPlotItem {
 public:
     explicit KvAxisHorizontal(KvCore::KvObject* ptrParent = nullptr);
     KvAxisHorizontal(const KvAxisHorizontal& objSrc) = delete;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvRectI.h"
 
 namespace KV {
@@ -21,7 +22,7 @@ class KvAxisCommon;
 // those its Load builds, and a caller's made with the axis as parent once
 // handed over) and destroys them with itself, not when one is replaced: a
 // caller may still hold it. Nothing copies an axis.
-class KvAxisVertical : public KvPlotItem {
+class KVCHART_EXPORT KvAxisVertical : public KvPlotItem {
 public:
     explicit KvAxisVertical(KvCore::KvObject* ptrParent = nullptr);
     KvAxisVertical(const KvAxisVertical& objSrc) = delete;

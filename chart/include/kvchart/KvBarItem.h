@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvRectI.h"
 
@@ -11,7 +12,7 @@ namespace KvChart {
 
 // One bar: its value, and the layout the bar series' Draw gives it.
 // m_sngPos and m_objRect are layout results that every Draw rewrites.
-class KvBarItem : public KEL::KelBase {
+class KVCHART_EXPORT KvBarItem : public KEL::KelBase {
 public:
     KvBarItem();
     KvBarItem(const KvBarItem& objSrc) = default;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvRectI.h"
 
@@ -11,7 +12,7 @@ namespace KvChart {
 
 // One column: its value, and the layout the column series' Draw gives it.
 // m_sngPos and m_objRect are layout results that every Draw rewrites.
-class KvColumnItem : public KEL::KelBase {
+class KVCHART_EXPORT KvColumnItem : public KEL::KelBase {
 public:
     KvColumnItem();
     KvColumnItem(const KvColumnItem& objSrc) = default;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvRectI.h"
 
@@ -12,7 +13,7 @@ namespace KvChart {
 // One slice of a pie: its value, the share and angles UpdateData gives it,
 // its radii in pixels (an inner radius at or below 0.001 makes a full
 // slice) and its colour.
-class KvPieItem : public KEL::KelBase {
+class KVCHART_EXPORT KvPieItem : public KEL::KelBase {
 public:
     KvPieItem();
     KvPieItem(const KvPieItem& objSrc) = default;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kvchart/KvPlot2DBase.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
 
 // Horizontal bars along the vertical axis; no vertical grid lines, no legend.
-class KvPlot2DBar : public KvPlot2DBase {
+class KVCHART_EXPORT KvPlot2DBar : public KvPlot2DBase {
 public:
     explicit KvPlot2DBar(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DBar(const KvPlot2DBar& objSrc) = delete;

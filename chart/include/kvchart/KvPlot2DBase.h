@@ -4,6 +4,7 @@
 
 #include "kelbase/Kel1DList.h"
 #include "kelbase/KelObjectType.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvCanvas.h"
 #include "kvcore/KvRectI.h"
@@ -24,7 +25,7 @@ class KvPlotCanvas;
 //
 // The chart owns its canvas, legend and axes and destroys them, and the
 // off-screen memory, with itself. Nothing copies a chart.
-class KvPlot2DBase : public KvCore::KvWidget {
+class KVCHART_EXPORT KvPlot2DBase : public KvCore::KvWidget {
 public:
     explicit KvPlot2DBase(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DBase(const KvPlot2DBase& objSrc) = delete;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kvchart/KvPlot2DBase.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
 
 // Columns standing on the horizontal axis; no horizontal-axis grid, no legend.
-class KvPlot2DColumn : public KvPlot2DBase {
+class KVCHART_EXPORT KvPlot2DColumn : public KvPlot2DBase {
 public:
     explicit KvPlot2DColumn(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DColumn(const KvPlot2DColumn& objSrc) = delete;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "kvchart/KvPlot2DBase.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
 
 // Curves with grid and legend, painted through an off-screen canvas of its
 // own; Get_scrollCanvas and Set_scrollCanvas still reach the base's.
-class KvPlot2DCurve : public KvPlot2DBase {
+class KVCHART_EXPORT KvPlot2DCurve : public KvPlot2DBase {
 public:
     explicit KvPlot2DCurve(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DCurve(const KvPlot2DCurve& objSrc) = delete;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kvchart/KvPlot2DBase.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
 
 // A chart of items of any kind, with grid and legend.
-class KvPlot2DGeneric : public KvPlot2DBase {
+class KVCHART_EXPORT KvPlot2DGeneric : public KvPlot2DBase {
 public:
     explicit KvPlot2DGeneric(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DGeneric(const KvPlot2DGeneric& objSrc) = delete;

@@ -2,6 +2,7 @@
 
 #include "kelbase/Kel1DList.h"
 #include "kvchart/KvPlot2DLegendItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvObject.h"
@@ -19,7 +20,7 @@ class KvPlot2DBase;
 // The legend of one chart: a box with one row per canvas item, filled by
 // UpdateLegend. Only its object part is archived. It owns its rows and
 // destroys them with itself; nothing copies a legend.
-class KvPlot2DLegend : public KvCore::KvObject {
+class KVCHART_EXPORT KvPlot2DLegend : public KvCore::KvObject {
 public:
     explicit KvPlot2DLegend(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DLegend(const KvPlot2DLegend& objSrc) = delete;

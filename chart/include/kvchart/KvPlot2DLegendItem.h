@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvchart/KvPlotSymbol.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvRectI.h"
 
@@ -13,7 +14,7 @@ class KvPainter;
 namespace KvChart {
 
 // One legend row: a short line with the item's symbol on it, then its text.
-class KvPlot2DLegendItem {
+class KVCHART_EXPORT KvPlot2DLegendItem {
 public:
     KvPlot2DLegendItem();
     KvPlot2DLegendItem(const KvPlot2DLegendItem& objSrc) = default;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kvchart/KvPlot2DBase.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
 
 // Point sets with grid and legend.
-class KvPlot2DScatter : public KvPlot2DBase {
+class KVCHART_EXPORT KvPlot2DScatter : public KvPlot2DBase {
 public:
     explicit KvPlot2DScatter(KvCore::KvObject* ptrParent = nullptr);
     KvPlot2DScatter(const KvPlot2DScatter& objSrc) = delete;

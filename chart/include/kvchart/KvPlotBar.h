@@ -5,6 +5,7 @@
 #include "kelbase/StlVector.h"
 #include "kvchart/KvBarItem.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
@@ -15,7 +16,7 @@ class KvRecordSeriesCommon;
 // Horizontal bars: the records share the vertical axis's frame in equal
 // slots from its top down, each from the horizontal axis's left edge to the
 // pixel of its value.
-class KvPlotBar : public KvPlotItem {
+class KVCHART_EXPORT KvPlotBar : public KvPlotItem {
 public:
     explicit KvPlotBar(KvCore::KvObject* ptrParent = nullptr);
     KvPlotBar(const KvPlotBar& objSrc);

@@ -5,6 +5,7 @@
 #include "kelbase/Kel1DList.h"
 #include "kelbase/KelObjectType.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvRectI.h"
@@ -20,7 +21,7 @@ class KvPlot2DBase;
 // The drawing surface of one chart: its plot items, in the order they were
 // added or loaded, and a frame taken from their extent. The canvas owns its
 // items and destroys them with itself; nothing copies a canvas.
-class KvPlotCanvas : public KvCore::KvObject {
+class KVCHART_EXPORT KvPlotCanvas : public KvCore::KvObject {
 public:
     // The plot is the parent when that is a chart widget.
     explicit KvPlotCanvas(KvCore::KvObject* ptrParent = nullptr);

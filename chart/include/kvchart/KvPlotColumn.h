@@ -5,6 +5,7 @@
 #include "kelbase/StlVector.h"
 #include "kvchart/KvColumnItem.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
@@ -15,7 +16,7 @@ class KvRecordSeriesCommon;
 // Vertical columns: the records share the horizontal axis's frame in equal
 // slots from its left edge, each standing on the vertical axis's bottom edge
 // up to the pixel of its value.
-class KvPlotColumn : public KvPlotItem {
+class KVCHART_EXPORT KvPlotColumn : public KvPlotItem {
 public:
     explicit KvPlotColumn(KvCore::KvObject* ptrParent = nullptr);
     KvPlotColumn(const KvPlotColumn& objSrc);

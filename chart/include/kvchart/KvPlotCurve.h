@@ -4,6 +4,7 @@
 
 #include "kelbase/StlVector.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvPoint3DF.h"
 
 namespace KV {
@@ -16,7 +17,7 @@ class KvPointSeriesCommon;
 // point.
 // Points are in model units (x and y; z is ignored) and reach the painter
 // through the item's two axes.
-class KvPlotCurve : public KvPlotItem {
+class KVCHART_EXPORT KvPlotCurve : public KvPlotItem {
 public:
     explicit KvPlotCurve(KvCore::KvObject* ptrParent = nullptr);
     KvPlotCurve(const KvPlotCurve& objSrc);

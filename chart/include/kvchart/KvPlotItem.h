@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvchart/KvPlotSymbol.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPoint3DI.h"
@@ -20,7 +21,7 @@ class KvAxisVertical;
 // Everything a chart draws from data: text, colours, marker, position,
 // visibility, stacking order and the two axes its model values go through.
 // The item owns neither axis.
-class KvPlotItem : public KvCore::KvObject {
+class KVCHART_EXPORT KvPlotItem : public KvCore::KvObject {
 public:
     explicit KvPlotItem(KvCore::KvObject* ptrParent = nullptr);
     KvPlotItem(const KvPlotItem& objSrc) = default;

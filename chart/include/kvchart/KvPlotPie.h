@@ -5,6 +5,7 @@
 #include "kelbase/StlVector.h"
 #include "kvchart/KvPieItem.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvPoint3DI.h"
 
 namespace KV {
@@ -15,7 +16,7 @@ class KvRecordSeriesCommon;
 
 // A pie or a ring of slices around a centre in pixels, each slice's angle its
 // share of the sum of the values (computed by UpdateData). Uses no axes.
-class KvPlotPie : public KvPlotItem {
+class KVCHART_EXPORT KvPlotPie : public KvPlotItem {
 public:
     explicit KvPlotPie(KvCore::KvObject* ptrParent = nullptr);
     KvPlotPie(const KvPlotPie& objSrc);

@@ -4,6 +4,7 @@
 
 #include "kelbase/StlVector.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvPoint3DF.h"
 
 namespace KV {
@@ -15,7 +16,7 @@ class KvPointSeriesCommon;
 // A scatter series: its marker on every point, no lines.
 // Points are in model units (x and y; z is ignored) and reach the painter
 // through the item's two axes.
-class KvPlotPointSet : public KvPlotItem {
+class KVCHART_EXPORT KvPlotPointSet : public KvPlotItem {
 public:
     explicit KvPlotPointSet(KvCore::KvObject* ptrParent = nullptr);
     KvPlotPointSet(const KvPlotPointSet& objSrc);

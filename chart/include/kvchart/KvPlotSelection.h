@@ -3,6 +3,7 @@
 #include "kelbase/Kel1DList.h"
 #include "kelbase/KelObjectType.h"
 #include "kvchart/KvPlotItem.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvObject.h"
 
 namespace KV {
@@ -11,7 +12,7 @@ namespace KvChart {
 // An ordered list of selected plot items; an item may be in it more than
 // once. The selection refers to items only: it never creates or destroys
 // them, and a copy refers to the same items.
-class KvPlotSelection : public KvCore::KvObject {
+class KVCHART_EXPORT KvPlotSelection : public KvCore::KvObject {
 public:
     explicit KvPlotSelection(KvCore::KvObject* ptrParent = nullptr);
     KvPlotSelection(const KvPlotSelection& objSrc) = default;

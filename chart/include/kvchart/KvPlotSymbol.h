@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvchart/KvSymbolType.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvPoint3DF.h"
 #include "kvcore/KvPoint3DI.h"
@@ -15,7 +16,7 @@ namespace KvChart {
 
 // The marker drawn at a data point, centred on its canvas position, in the
 // pen and brush the caller has set.
-class KvPlotSymbol : public KvCore::KvObject {
+class KVCHART_EXPORT KvPlotSymbol : public KvCore::KvObject {
 public:
     explicit KvPlotSymbol(KvCore::KvObject* ptrParent = nullptr);
     // The copy is a new object (own identifier, no parent) with the four

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvchart/KvScaleType.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvObject.h"
 
 namespace KV {
@@ -10,7 +11,7 @@ namespace KvChart {
 
 // Linear mapping of one chart coordinate from model units to view units:
 // view = scale * model + origin. The base of every scale.
-class KvScaleBase : public KvCore::KvObject {
+class KVCHART_EXPORT KvScaleBase : public KvCore::KvObject {
 public:
     explicit KvScaleBase(KvCore::KvObject* ptrParent = nullptr);
     KvScaleBase(const KvScaleBase& objSrc) = default;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvchart/KvScaleBase.h"
+#include "kvchart/kvchart_export.h"
 #include "kvcore/KvPoint3DF.h"
 
 namespace KV {
@@ -11,7 +12,7 @@ namespace KvChart {
 // view = scale * log10(model) + origin, calibrated by two points whose x is
 // a model value and y the view coordinate it must map to. Model values must
 // stay above 0.
-class KvScaleLogarithm : public KvScaleBase {
+class KVCHART_EXPORT KvScaleLogarithm : public KvScaleBase {
 public:
     explicit KvScaleLogarithm(KvCore::KvObject* ptrParent = nullptr);
     KvScaleLogarithm(const KvScaleLogarithm& objSrc) = default;

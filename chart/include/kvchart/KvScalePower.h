@@ -1,13 +1,14 @@
 #pragma once
 
 #include "kvchart/KvScaleBase.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
 
 // The logarithmic formulas over a factor and origin that the caller sets;
 // no calibration points.
-class KvScalePower : public KvScaleBase {
+class KVCHART_EXPORT KvScalePower : public KvScaleBase {
 public:
     explicit KvScalePower(KvCore::KvObject* ptrParent = nullptr);
     KvScalePower(const KvScalePower& objSrc) = default;

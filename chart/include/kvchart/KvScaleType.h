@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvchart/kvchart_export.h"
 
 namespace KV {
 namespace KvChart {
@@ -23,8 +24,8 @@ namespace KEL {
 
 // Archive names, compared exactly; unlisted values and names give ScaleLinear.
 template <>
-void enumToString<KV::KvChart::KvScaleType>(KV::KvChart::KvScaleType objValue, std::string& strOut);
+KVCHART_EXPORT void enumToString<KV::KvChart::KvScaleType>(KV::KvChart::KvScaleType objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvChart::KvScaleType>(const std::string& strIn, KV::KvChart::KvScaleType& objOut);
+KVCHART_EXPORT void stringToEnum<KV::KvChart::KvScaleType>(const std::string& strIn, KV::KvChart::KvScaleType& objOut);
 
 } // namespace KEL

@@ -29,3 +29,4 @@
 #include "kvchart/KvScalePower.h"
 #include "kvchart/KvScaleType.h"
 #include "kvchart/KvSymbolType.h"
+#include "kvchart/kvchart_export.h"

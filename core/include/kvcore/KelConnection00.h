@@ -2,12 +2,13 @@
 
 #include "kelbase/KelConnection00Base.h"
 #include "kelbase/KelHasSlots.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KEL {
 
 // Binds a zero-argument signal to one member function of one receiver.
 template <class C>
-class KelConnection00 : public KelConnection00Base {
+class KVCORE_EXPORT KelConnection00 : public KelConnection00Base {
 public:
     using MemFunc = void (C::*)();
 

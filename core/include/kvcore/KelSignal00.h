@@ -5,6 +5,7 @@
 #include "kelbase/KelConnection00Base.h"
 #include "kvcore/KelConnection00.h"
 #include "kvcore/KelSignalList.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KEL {
 
@@ -15,7 +16,7 @@ extern template class KelSignalList<KelConnection00Base>;
 // the order the connections were made. The lock discipline is the one of
 // KelSignalList: slots run outside the signal's lock and may connect,
 // disconnect, emit or destroy receivers and the signal itself.
-class KelSignal00 : public KelSignalList<KelConnection00Base> {
+class KVCORE_EXPORT KelSignal00 : public KelSignalList<KelConnection00Base> {
 public:
     KelSignal00() = default;
     KelSignal00(const KelSignal00& objSrc) = default;

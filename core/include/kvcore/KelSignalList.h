@@ -10,6 +10,7 @@
 #include "kelbase/KelSignalBase.h"
 #include "kelbase/KelSpinLock.h"
 #include "kelbase/KelSpinLockScope.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KEL {
 
@@ -43,7 +44,7 @@ namespace KEL {
 //   destroys a signal it listens to, may still be reached once. Destroy an
 //   object on the thread that drives it (its dialog's thread).
 template <class TConn>
-class KelSignalList : public KelSignalBase {
+class KVCORE_EXPORT KelSignalList : public KelSignalBase {
 public:
     KelSignalList() : m_uintCount(0) {}
 

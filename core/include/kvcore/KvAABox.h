@@ -4,13 +4,14 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvPoint3DF.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Axis-aligned box. Bounds are not ordered: volume and areas use absolute
 // extents.
-class KvAABox : public KEL::KelBase {
+class KVCORE_EXPORT KvAABox : public KEL::KelBase {
 public:
     KvAABox();
     KvAABox(double dblXMin, double dblXMax, double dblYMin, double dblYMax, double dblZMin, double dblZMax);

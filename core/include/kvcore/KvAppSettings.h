@@ -5,6 +5,7 @@
 #include "kelbase/KelListMap.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvVariant.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -13,7 +14,7 @@ namespace KvCore {
 // description and version text. No file of its own: the application saves
 // and loads the object through the archive. Names compare exactly; the two
 // texts are not saved.
-class KvAppSettings : public KvObject {
+class KVCORE_EXPORT KvAppSettings : public KvObject {
 public:
     using SettingsMap = KEL::KelListMap<std::string, 31, KvVariant, 20>;
 

@@ -7,6 +7,7 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvEventManager.h"
 #include "kvcore/KvObject.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -17,7 +18,7 @@ namespace KvCore {
 // to the dialogs that own them (read by the window procedures on the dialog
 // threads while constructors on other threads insert, so every access takes
 // the map's lock). Owns neither the main window nor the mapped objects.
-class KvApplication : public KvObject {
+class KVCORE_EXPORT KvApplication : public KvObject {
 public:
     typedef int (*KvMainProc)();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kvcore/KvRectI.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/gdi.h"
 
 namespace KV {
@@ -17,7 +18,7 @@ namespace KvCore {
 // KvBitmap assigned from the same one and released by the last of them: a
 // frame that got a bitmap by assignment keeps drawing it after the source
 // is reloaded or destroyed, and no handle is deleted twice.
-class KvBitmap {
+class KVCORE_EXPORT KvBitmap {
 public:
     KvBitmap();
     // The size is not used.

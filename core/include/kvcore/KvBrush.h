@@ -6,13 +6,14 @@
 #include "kvcore/KvBrushStyle.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvPixmap.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Fill description handed to the painter. The texture is carried only: it
 // is not compared, saved or drawn.
-class KvBrush : public KEL::KelBase {
+class KVCORE_EXPORT KvBrush : public KEL::KelBase {
 public:
     // SolidPattern in opaque black.
     KvBrush();

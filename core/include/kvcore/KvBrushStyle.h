@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -36,8 +37,8 @@ namespace KEL {
 
 // Archive names; unlisted values and names give SolidPattern.
 template <>
-void enumToString<KV::KvCore::KvBrushStyle>(KV::KvCore::KvBrushStyle objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvBrushStyle>(KV::KvCore::KvBrushStyle objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvBrushStyle>(const std::string& strIn, KV::KvCore::KvBrushStyle& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvBrushStyle>(const std::string& strIn, KV::KvCore::KvBrushStyle& objOut);
 
 } // namespace KEL

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kelbase/ChrNode.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -12,7 +13,7 @@ namespace KvCore {
 // zero byte so it reads as a C string. Text-like operations measure their
 // source with the C string length; only (data, length) construction and
 // copying carry zero bytes inside the data. No lock: one thread at a time.
-class KvByteArray {
+class KVCORE_EXPORT KvByteArray {
 public:
     KvByteArray();
     KvByteArray(const char* szData, int intLength);

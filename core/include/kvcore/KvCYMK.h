@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Plain cyan, yellow, magenta, black record (fractions), all 0 after
 // construction.
-struct KvCYMK {
+struct KVCORE_EXPORT KvCYMK {
     KvCYMK() = default;
     KvCYMK(const KvCYMK& objSrc) = default;
     KvCYMK(KvCYMK&& objSrc) = default;

@@ -2,6 +2,7 @@
 
 #include "kvcore/KvPoint3DI.h"
 #include "kvcore/KvRectI.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -11,7 +12,7 @@ namespace KvCore {
 // bitmap when they are null and hands them back here; their owner frees them
 // with FreeMemory, or keeps them for the next paint. Widths and heights are
 // plain differences (xMax - xMin), not the inclusive Width of KvRectI.
-struct KvCanvas {
+struct KVCORE_EXPORT KvCanvas {
     KvCanvas();
     KvCanvas(const KvCanvas& objSrc);
     KvCanvas& operator=(const KvCanvas& objSrc);

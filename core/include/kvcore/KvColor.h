@@ -4,6 +4,7 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvRGB.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -11,7 +12,7 @@ namespace KvCore {
 // RGBA colour of ints. Components are 0..255 in normal use; nothing clamps
 // them and GDI receives only their low bytes. Keeps the empty type name of
 // its base.
-class KvColor : public KEL::KelBase {
+class KVCORE_EXPORT KvColor : public KEL::KelBase {
 public:
     KvColor(int intRed = 255, int intGreen = 255, int intBlue = 255, int intAlpha = 255);
     KvColor(const KvRGB& objRGB);

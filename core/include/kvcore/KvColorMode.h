@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -21,8 +22,8 @@ namespace KEL {
 
 // Archive names; unlisted values and names give CM_RGB.
 template <>
-void enumToString<KV::KvCore::KvColorMode>(KV::KvCore::KvColorMode objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvColorMode>(KV::KvCore::KvColorMode objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvColorMode>(const std::string& strIn, KV::KvCore::KvColorMode& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvColorMode>(const std::string& strIn, KV::KvCore::KvColorMode& objOut);
 
 } // namespace KEL

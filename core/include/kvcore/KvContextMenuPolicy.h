@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -24,8 +25,8 @@ namespace KEL {
 // Archive names; unlisted values (combinations of bits too) give "NoContextMenu",
 // an empty or unlisted name gives NoContextMenu.
 template <>
-void enumToString<KV::KvCore::KvContextMenuPolicy>(KV::KvCore::KvContextMenuPolicy objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvContextMenuPolicy>(KV::KvCore::KvContextMenuPolicy objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvContextMenuPolicy>(const std::string& strIn, KV::KvCore::KvContextMenuPolicy& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvContextMenuPolicy>(const std::string& strIn, KV::KvCore::KvContextMenuPolicy& objOut);
 
 } // namespace KEL

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
@@ -10,7 +12,7 @@ namespace KvCore {
 // with listing, existence tests and the basic file-system operations of the
 // Win32 file API. The four file-system operations report false whatever
 // the system did. No lock.
-class KvDir {
+class KVCORE_EXPORT KvDir {
 public:
     KvDir();
     // Path and file name only; the lists are not copied.

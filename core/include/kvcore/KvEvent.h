@@ -7,13 +7,14 @@
 #include "kvcore/KvKeyboardModifier.h"
 #include "kvcore/KvPoint3DF.h"
 #include "kvcore/KvRectF.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
 namespace KvCore {
 
 // One input or application event: a plain value, copied into queues.
-class KvEvent {
+class KVCORE_EXPORT KvEvent {
 public:
     KvEvent();
     KvEvent(const KvEvent& objSrc);
@@ -37,11 +38,11 @@ public:
 };
 
 // The event of a Win32 message; unrecognised messages give type EventUnknown.
-KvEvent CreateKvEvent(MSG objMsg);
+KVCORE_EXPORT KvEvent CreateKvEvent(MSG objMsg);
 
 // Whether the key or button is down at the moment of the call (the high bit
 // of GetAsyncKeyState), whatever the events queued so far said.
-bool IsAsyncKeyDown(int intVirtualKey);
+KVCORE_EXPORT bool IsAsyncKeyDown(int intVirtualKey);
 
 } // namespace KvCore
 } // namespace KV

@@ -12,6 +12,7 @@
 #include "kelbase/KelListMap.h"
 #include "kelbase/KelObjectType.h"
 #include "kvcore/KvEvent.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -41,7 +42,7 @@ class KvWidget;
 // order asked. It runs at once instead on the loop's own thread, on the
 // holding thread while held, and once the loop has ended (serialised
 // there); what is still queued when the loop ends runs before it returns.
-class KvEventManager : public KEL::KelHasSlots {
+class KVCORE_EXPORT KvEventManager : public KEL::KelHasSlots {
 public:
     typedef int (*KvMainProc)();
 

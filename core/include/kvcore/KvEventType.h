@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -73,8 +74,8 @@ namespace KEL {
 // Archive names; a value without a name gives "EventUnknown", an empty or
 // unlisted name gives EventUnknown.
 template <>
-void enumToString<KV::KvCore::KvEventType>(KV::KvCore::KvEventType objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvEventType>(KV::KvCore::KvEventType objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvEventType>(const std::string& strIn, KV::KvCore::KvEventType& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvEventType>(const std::string& strIn, KV::KvCore::KvEventType& objOut);
 
 } // namespace KEL

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Error record (file, line, method, message) for applications; the
 // framework itself never throws it. A null text is stored as empty.
-class KvException {
+class KVCORE_EXPORT KvException {
 public:
     KvException(const char* szFile, unsigned long ulngLine, const char* szMethod, const char* szMessage);
     KvException(const KvException& objSrc);

@@ -6,6 +6,7 @@
 
 #include "kvcore/KvByteArray.h"
 #include "kvcore/KvOpenModeFlag.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -14,7 +15,7 @@ namespace KvCore {
 // output together; the reading operations fill and return a byte buffer.
 // An operation on a closed stream leaves the stream's failure state set and
 // gives what the stream gives (position -1, an empty buffer). No lock.
-class KvFile {
+class KVCORE_EXPORT KvFile {
 public:
     // Mode read and write, position 0, closed.
     KvFile();

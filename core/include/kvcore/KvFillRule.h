@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -20,8 +21,8 @@ namespace KEL {
 
 // Archive names; unlisted values and names give OddEvenFill.
 template <>
-void enumToString<KV::KvCore::KvFillRule>(KV::KvCore::KvFillRule objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvFillRule>(KV::KvCore::KvFillRule objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvFillRule>(const std::string& strIn, KV::KvCore::KvFillRule& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvFillRule>(const std::string& strIn, KV::KvCore::KvFillRule& objOut);
 
 } // namespace KEL

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -24,8 +25,8 @@ namespace KEL {
 // Archive names; unlisted values (combinations of bits too) give "NoFocus",
 // an empty or unlisted name gives NoFocus.
 template <>
-void enumToString<KV::KvCore::KvFocusPolicy>(KV::KvCore::KvFocusPolicy objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvFocusPolicy>(KV::KvCore::KvFocusPolicy objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvFocusPolicy>(const std::string& strIn, KV::KvCore::KvFocusPolicy& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvFocusPolicy>(const std::string& strIn, KV::KvCore::KvFocusPolicy& objOut);
 
 } // namespace KEL

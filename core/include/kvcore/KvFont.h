@@ -4,6 +4,7 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvColor.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -11,7 +12,7 @@ namespace KvCore {
 // Text description handed to the painter; the point size is the character
 // height in pixels, the font style is carried only. The family is not
 // archived.
-class KvFont : public KEL::KelBase {
+class KVCORE_EXPORT KvFont : public KEL::KelBase {
 public:
     // "Arial", 20, opaque white, font style 0.
     KvFont();

@@ -6,6 +6,7 @@
 #include "kelbase/KelSpinLockScope.h"
 #include "kelbase/StlVector.h"
 #include "kvcore/KvObject.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -16,7 +17,7 @@ namespace KvCore {
 // bottom-right's (counted as unsigned) and ask the model for each; the
 // column operations exist for records that have a column.
 template <class I, class M>
-class KvItemSelection : public KvObject {
+class KVCORE_EXPORT KvItemSelection : public KvObject {
 public:
     using IndexVector = KEL::StlVector<I*, -1>;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
@@ -11,12 +13,12 @@ enum KvKey : int {};
 
 // The character the key types on a United States keyboard; only the shift
 // bit (2) of the modifiers counts. 0 when the key types none.
-char KvKeyToChar(KvKey objKey, int intModifiers);
-wchar_t KvKeyToWChar(KvKey objKey, int intModifiers);
+KVCORE_EXPORT char KvKeyToChar(KvKey objKey, int intModifiers);
+KVCORE_EXPORT wchar_t KvKeyToWChar(KvKey objKey, int intModifiers);
 
 // One wide character per byte, each byte widened as a signed 8-bit value into
 // 16 bits (bytes 128 to 255 become 65408 to 65535); no code page. Returns 0.
-int KvStringToWString(std::wstring& strOut, const std::string& strIn);
+KVCORE_EXPORT int KvStringToWString(std::wstring& strOut, const std::string& strIn);
 
 } // namespace KvCore
 } // namespace KV

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -27,9 +28,9 @@ namespace KEL {
 // Archive names; combinations and unlisted values give "NoModifier", an
 // empty or unlisted name gives NoModifier.
 template <>
-void enumToString<KV::KvCore::KvKeyboardModifier>(KV::KvCore::KvKeyboardModifier objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvKeyboardModifier>(KV::KvCore::KvKeyboardModifier objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvKeyboardModifier>(const std::string& strIn,
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvKeyboardModifier>(const std::string& strIn,
                                                   KV::KvCore::KvKeyboardModifier& objOut);
 
 } // namespace KEL

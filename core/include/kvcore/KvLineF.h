@@ -4,12 +4,13 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvPoint3DF.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Line segment between two end points.
-class KvLineF : public KEL::KelBase {
+class KVCORE_EXPORT KvLineF : public KEL::KelBase {
 public:
     KvLineF();
     KvLineF(const KvPoint3DF& objP0, const KvPoint3DF& objP1);

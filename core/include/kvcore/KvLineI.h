@@ -4,12 +4,13 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvPoint3DI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Line segment between two end points.
-class KvLineI : public KEL::KelBase {
+class KVCORE_EXPORT KvLineI : public KEL::KelBase {
 public:
     KvLineI();
     KvLineI(const KvPoint3DI& objP0, const KvPoint3DI& objP1);

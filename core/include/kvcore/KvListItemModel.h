@@ -7,6 +7,7 @@
 #include "kvcore/KvListModelIndex.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvVariant.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -14,7 +15,7 @@ namespace KvCore {
 // Abstract data side of a one-column list: a deriving model fills the map
 // with one record per item, rows 0 to Size() - 1, each with its data pointer
 // as value. The model owns the records, never the data. Lookups are by row.
-class KvListItemModel : public KvObject {
+class KVCORE_EXPORT KvListItemModel : public KvObject {
 public:
     using ModelMap = KEL::KelListMap<KvListModelIndex, -1, void*, -1>;
     using HeaderList = KEL::Kel1DList<std::string, 31>;

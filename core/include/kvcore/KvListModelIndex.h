@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvcore/KvRectI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -10,7 +11,7 @@ namespace KvCore {
 // The record of one list item, keyed by its row alone: two records with the
 // same row are equal whatever else they hold. The list view writes the
 // rectangle and the visible flag; copies take neither.
-class KvListModelIndex {
+class KVCORE_EXPORT KvListModelIndex {
 public:
     KvListModelIndex();
     // Visible, with an all-zero rectangle.

@@ -2,13 +2,14 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvColor.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Surface of a 3-D object: shininess, ambient-and-diffuse colour, specular
 // colour. It archives only its base part.
-class KvMaterial : public KEL::KelBase {
+class KVCORE_EXPORT KvMaterial : public KEL::KelBase {
 public:
     // Shininess 5, both colours opaque white.
     KvMaterial();

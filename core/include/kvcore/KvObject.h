@@ -6,6 +6,7 @@
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelHasSlots.h"
 #include "kvcore/KelSignal00.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -15,7 +16,7 @@ class KvEvent;
 // Root of every framework object: a signal receiver and a persistent object
 // with a parent, a fresh identifier, a name, a modified flag and a signal
 // emitted when it is destroyed.
-class KvObject : public KEL::KelHasSlots, public KEL::KelBase {
+class KVCORE_EXPORT KvObject : public KEL::KelHasSlots, public KEL::KelBase {
 public:
     explicit KvObject(KvObject* ptrParent = nullptr);
     // The copy carries the source's identifier; its destruction signal

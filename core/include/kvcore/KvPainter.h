@@ -18,6 +18,7 @@
 #include "kvcore/KvPolylineI.h"
 #include "kvcore/KvRectF.h"
 #include "kvcore/KvRectI.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -31,7 +32,7 @@ namespace KvCore {
 // The trailing bool of the drawing operations is the add-offset flag: when
 // true, m_ptOffset's x and y are added to every coordinate on top of the
 // origin KvTranslate has set. The framework's widgets always pass false.
-class KvPainter {
+class KVCORE_EXPORT KvPainter {
 public:
     // Default pen, brush and font; null handles; zero rectangles and offset.
     KvPainter();

@@ -7,6 +7,7 @@
 #include "kvcore/KvCanvas.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvWinFont.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -21,7 +22,7 @@ namespace KvCore {
 // brush value differs from the one they were made from; the native font is
 // made once, at the first text operation, from the font the painter holds
 // then, and later font changes do not change its text.
-class KvPainterGDI : public KvPainter {
+class KVCORE_EXPORT KvPainterGDI : public KvPainter {
 public:
     KvPainterGDI();
     // The copy shares the borrowed contexts and the canvas stack's handles;

@@ -4,6 +4,7 @@
 #include "kvcore/KvFont.h"
 #include "kvcore/KvPen.h"
 #include "kvcore/KvPoint3DI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -13,7 +14,7 @@ class KvPainter;
 // Keeps a painter's pen, brush, font and translation while a widget paints
 // and gives them back when it goes, so whatever a widget sets for itself never
 // reaches the sibling painted after it. A null painter keeps nothing.
-class KvPainterState {
+class KVCORE_EXPORT KvPainterState {
 public:
     explicit KvPainterState(KvPainter* ptrPainter);
     ~KvPainterState();

@@ -6,13 +6,14 @@
 #include "kvcore/KvColor.h"
 #include "kvcore/KvPenJoinStyle.h"
 #include "kvcore/KvPenStyle.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Line description handed to the painter; the GDI painter uses only the
 // width and the colour.
-class KvPen : public KEL::KelBase {
+class KVCORE_EXPORT KvPen : public KEL::KelBase {
 public:
     // Width 1, SolidLine, MiterJoin, opaque black.
     KvPen();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -21,8 +22,8 @@ namespace KEL {
 
 // Archive names; unlisted values and names give BevelJoin.
 template <>
-void enumToString<KV::KvCore::KvPenJoinStyle>(KV::KvCore::KvPenJoinStyle objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvPenJoinStyle>(KV::KvCore::KvPenJoinStyle objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvPenJoinStyle>(const std::string& strIn, KV::KvCore::KvPenJoinStyle& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvPenJoinStyle>(const std::string& strIn, KV::KvCore::KvPenJoinStyle& objOut);
 
 } // namespace KEL

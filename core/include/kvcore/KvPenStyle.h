@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -24,8 +25,8 @@ namespace KEL {
 
 // Archive names; unlisted values and names give SolidLine.
 template <>
-void enumToString<KV::KvCore::KvPenStyle>(KV::KvCore::KvPenStyle objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvPenStyle>(KV::KvCore::KvPenStyle objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvPenStyle>(const std::string& strIn, KV::KvCore::KvPenStyle& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvPenStyle>(const std::string& strIn, KV::KvCore::KvPenStyle& objOut);
 
 } // namespace KEL

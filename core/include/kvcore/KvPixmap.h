@@ -6,6 +6,7 @@
 #include "kvcore/KvPixmapPoint.h"
 #include "kvcore/KvPixmapQuad.h"
 #include "kvcore/KvPixmapSize.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/gdi.h"
 
 namespace KV {
@@ -16,7 +17,7 @@ namespace KvCore {
 // BMP files and blocks, which are outside input: every header field is
 // checked before it sizes a read, and a rejected image leaves the pixmap
 // without pixels. Copies never carry the image.
-class KvPixmap {
+class KVCORE_EXPORT KvPixmap {
 public:
     KvPixmap();
     // The size is not used.

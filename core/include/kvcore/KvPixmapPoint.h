@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Plain record of three numbers (x, y, z), unsigned 32-bit; only copied.
-struct KvPixmapPoint {
+struct KVCORE_EXPORT KvPixmapPoint {
     KvPixmapPoint() = default;
     KvPixmapPoint(const KvPixmapPoint& objSrc) = default;
     KvPixmapPoint(KvPixmapPoint&& objSrc) = default;

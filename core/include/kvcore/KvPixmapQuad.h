@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Plain record of twelve unsigned 32-bit numbers (four points of three);
 // only copied.
-struct KvPixmapQuad {
+struct KVCORE_EXPORT KvPixmapQuad {
     KvPixmapQuad() = default;
     KvPixmapQuad(const KvPixmapQuad& objSrc) = default;
     KvPixmapQuad(KvPixmapQuad&& objSrc) = default;

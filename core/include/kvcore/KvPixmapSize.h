@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Plain record of two numbers (width, height), unsigned 32-bit; only copied.
-struct KvPixmapSize {
+struct KVCORE_EXPORT KvPixmapSize {
     KvPixmapSize() = default;
     KvPixmapSize(const KvPixmapSize& objSrc) = default;
     KvPixmapSize(KvPixmapSize&& objSrc) = default;

@@ -4,13 +4,14 @@
 
 #include "kelbase/KelBase.h"
 #include "kvcore/KvPoint3DF.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Plane record: a point of the plane and its normal. It keeps the empty
 // type name of its base.
-class KvPlane : public KEL::KelBase {
+class KVCORE_EXPORT KvPlane : public KEL::KelBase {
 public:
     KvPlane();
     KvPlane(const KvPlane& objSrc);

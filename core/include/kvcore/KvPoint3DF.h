@@ -3,13 +3,14 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Point and vector in double precision. All three coordinates -1 is the
 // invalid point.
-class KvPoint3DF : public KEL::KelBase {
+class KVCORE_EXPORT KvPoint3DF : public KEL::KelBase {
 public:
     KvPoint3DF(double dblX = 0, double dblY = 0, double dblZ = 0);
     KvPoint3DF(const KvPoint3DF& objSrc);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -10,7 +11,7 @@ namespace KvCore {
 // Integer point: the pixel position of the windowless GUI. Coordinates are
 // C++ long (archived as "long") holding 32-bit values. All three -1 is the
 // invalid point.
-class KvPoint3DI : public KEL::KelBase {
+class KVCORE_EXPORT KvPoint3DI : public KEL::KelBase {
 public:
     KvPoint3DI(long lngX = 0, long lngY = 0, long lngZ = 0);
     KvPoint3DI(const KvPoint3DI& objSrc);

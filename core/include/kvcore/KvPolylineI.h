@@ -5,6 +5,7 @@
 #include "kelbase/KelBase.h"
 #include "kelbase/StlVector.h"
 #include "kvcore/KvPoint3DI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -12,7 +13,7 @@ namespace KvCore {
 // Point list owned by value. PushBack and Clear take the list's lock; Size
 // and At read without it, so a reader racing a Clear needs its own
 // coordination.
-class KvPolylineI : public KEL::KelBase {
+class KVCORE_EXPORT KvPolylineI : public KEL::KelBase {
 public:
     KvPolylineI();
     KvPolylineI(const KvPolylineI& objSrc);

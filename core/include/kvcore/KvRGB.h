@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Plain RGBA record, opaque white after construction.
-struct KvRGB {
+struct KVCORE_EXPORT KvRGB {
     KvRGB() = default;
     KvRGB(const KvRGB& objSrc) = default;
     KvRGB(KvRGB&& objSrc) = default;

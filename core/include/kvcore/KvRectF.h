@@ -5,12 +5,13 @@
 #include "kelbase/KelBase.h"
 #include "kvcore/KvPoint3DF.h"
 #include "kvcore/KvSizeF.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Double-precision twin of KvRectI, with the same inclusive +1 widths.
-class KvRectF : public KEL::KelBase {
+class KVCORE_EXPORT KvRectF : public KEL::KelBase {
 public:
     // Note the order, unlike KvRectI: x minimum, y minimum, x maximum, y maximum.
     KvRectF(double dblXMin = 0, double dblYMin = 0, double dblXMax = 0, double dblYMax = 0);

@@ -5,6 +5,7 @@
 #include "kelbase/KelBase.h"
 #include "kvcore/KvPoint3DI.h"
 #include "kvcore/KvSizeI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -12,7 +13,7 @@ namespace KvCore {
 // Inclusive integer rectangle: the edges are the first and last pixel
 // covered, so Width is xMax - xMin + 1. y points down (yMin is the top).
 // Edges are C++ long (archived as "long") holding 32-bit values.
-class KvRectI : public KEL::KelBase {
+class KVCORE_EXPORT KvRectI : public KEL::KelBase {
 public:
     // Note the order: x edges first, then y edges.
     KvRectI(long lngXMin = 0, long lngXMax = 0, long lngYMin = 0, long lngYMax = 0);

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Floating extent. Equality and IsNull use the single-precision value of
 // 0.0001 as tolerance.
-class KvSizeF : public KEL::KelBase {
+class KVCORE_EXPORT KvSizeF : public KEL::KelBase {
 public:
     KvSizeF(double dblDeltaX = 0, double dblDeltaY = 0);
     KvSizeF(const KvSizeF& objSrc);

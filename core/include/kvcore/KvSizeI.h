@@ -3,13 +3,14 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Integer extent; members are C++ long (archived as "long") holding 32-bit
 // values.
-class KvSizeI : public KEL::KelBase {
+class KVCORE_EXPORT KvSizeI : public KEL::KelBase {
 public:
     KvSizeI(long lngDeltaX = 0, long lngDeltaY = 0);
     KvSizeI(const KvSizeI& objSrc);

@@ -5,6 +5,7 @@
 #include "kvcore/KvListModelIndex.h"
 #include "kvcore/KvTableModelIndex.h"
 #include "kvcore/KvTreeModelIndex.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -14,9 +15,9 @@ namespace KvCore {
 // (an exception inside, or a null entry, which leaves the vector as it was).
 // The table and tree orderings are not total, so their results follow the
 // algorithm rather than any single order.
-int SortListIndexes(KEL::Kel1DVector<KvListModelIndex*, -1>* ptrIndexes);
-int SortTableIndexes(KEL::Kel1DVector<KvTableModelIndex*, -1>* ptrIndexes);
-int SortTreeIndexes(KEL::StlVector<KvTreeModelIndex*, -1>* ptrIndexes);
+KVCORE_EXPORT int SortListIndexes(KEL::Kel1DVector<KvListModelIndex*, -1>* ptrIndexes);
+KVCORE_EXPORT int SortTableIndexes(KEL::Kel1DVector<KvTableModelIndex*, -1>* ptrIndexes);
+KVCORE_EXPORT int SortTreeIndexes(KEL::StlVector<KvTreeModelIndex*, -1>* ptrIndexes);
 
 } // namespace KvCore
 } // namespace KV

@@ -2,6 +2,7 @@
 
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvObject.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -11,7 +12,7 @@ class KvStateTransition;
 
 // A state of a state machine that knows its outgoing transition and
 // reports being entered, left and destroyed.
-class KvState : public KvObject {
+class KVCORE_EXPORT KvState : public KvObject {
 public:
     explicit KvState(KvObject* ptrParent = nullptr);
     // The copy's signals start without connections.

@@ -4,13 +4,14 @@
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvState.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // The states a machine has passed through, oldest first; the states are
 // not owned.
-class KvStateHistory : public KvObject {
+class KVCORE_EXPORT KvStateHistory : public KvObject {
 public:
     using StateList = KEL::Kel1DList<KvState*, 21>;
 

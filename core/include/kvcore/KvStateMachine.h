@@ -5,6 +5,7 @@
 #include "kvcore/KvObject.h"
 #include "kvcore/KvState.h"
 #include "kvcore/KvStateHistory.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -12,7 +13,7 @@ namespace KvCore {
 // An ordered set of states with a current and a previous state and the
 // history of every move. Neither the states nor their transitions are
 // owned; removing states touches neither the current state nor the history.
-class KvStateMachine : public KvObject {
+class KVCORE_EXPORT KvStateMachine : public KvObject {
 public:
     using StateVector = KEL::Kel1DVector<KvState*, 21>;
 

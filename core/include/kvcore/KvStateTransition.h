@@ -2,6 +2,7 @@
 
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvObject.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -10,7 +11,7 @@ class KvEvent;
 class KvState;
 
 // A move from a source state to a target state.
-class KvStateTransition : public KvObject {
+class KVCORE_EXPORT KvStateTransition : public KvObject {
 public:
     explicit KvStateTransition(KvObject* ptrParent = nullptr);
     // The copy's signal starts without connections.

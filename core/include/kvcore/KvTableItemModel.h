@@ -7,6 +7,7 @@
 #include "kvcore/KvObject.h"
 #include "kvcore/KvTableModelIndex.h"
 #include "kvcore/KvVariant.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -15,7 +16,7 @@ namespace KvCore {
 // in UpdateModel and inserts one record per cell with its data pointer as
 // value. The model owns the records, never the data; it keeps row and
 // column header texts by number.
-class KvTableItemModel : public KvObject {
+class KVCORE_EXPORT KvTableItemModel : public KvObject {
 public:
     using ModelMap = KEL::KelListMap<KvTableModelIndex, -1, void*, -1>;
     using HeaderList = KEL::Kel1DList<std::string, 31>;

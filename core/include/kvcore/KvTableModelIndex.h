@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kvcore/KvRectI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -11,7 +12,7 @@ namespace KvCore {
 // when either number holds the relation, so (0, 5) is both less and
 // greater than (1, 1); only == and != are exact. The table view writes the
 // rectangle and the visible flag; copies take neither.
-class KvTableModelIndex {
+class KVCORE_EXPORT KvTableModelIndex {
 public:
     KvTableModelIndex();
     // Not visible, with an all-zero rectangle.

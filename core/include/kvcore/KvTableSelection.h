@@ -3,12 +3,13 @@
 #include "kvcore/KvItemSelection.h"
 #include "kvcore/KvTableItemModel.h"
 #include "kvcore/KvTableModelIndex.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // The selected cells of a table view.
-class KvTableSelection : public KvItemSelection<KvTableModelIndex, KvTableItemModel> {
+class KVCORE_EXPORT KvTableSelection : public KvItemSelection<KvTableModelIndex, KvTableItemModel> {
 public:
     explicit KvTableSelection(KvObject* ptrParent = nullptr);
     KvTableSelection(const KvTableSelection& objSrc);

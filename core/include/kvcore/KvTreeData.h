@@ -4,12 +4,13 @@
 
 #include "kvcore/KvColor.h"
 #include "kvcore/KvRectI.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // Per-column record a tree node can carry.
-class KvTreeData {
+class KVCORE_EXPORT KvTreeData {
 public:
     KvTreeData();
     KvTreeData(const KvTreeData& objSrc);

@@ -6,6 +6,7 @@
 #include "kvcore/KvObject.h"
 #include "kvcore/KvTreeModelIndex.h"
 #include "kvcore/KvVariant.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -15,7 +16,7 @@ namespace KvCore {
 // application links the nodes under the root and numbers them with the
 // root's ReIndexNode. Lookups by row and column find only nodes not yet
 // numbered (level and tag still -1).
-class KvTreeItemModel : public KvObject {
+class KVCORE_EXPORT KvTreeItemModel : public KvObject {
 public:
     using NodeList = KEL::Kel1DList<KvTreeModelIndex*, -1>;
     using HeaderList = KEL::Kel1DList<std::string, 31>;

@@ -7,6 +7,7 @@
 #include "kelbase/KelListMap.h"
 #include "kvcore/KvRectI.h"
 #include "kvcore/KvTreeData.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -17,7 +18,7 @@ class KvTreeItemModel;
 // orderings hold when any of the four numbers holds the relation; only ==
 // and != are exact. Parent, model and children are set by the application
 // and not owned.
-class KvTreeModelIndex {
+class KVCORE_EXPORT KvTreeModelIndex {
 public:
     using ColumnDataMap = KEL::KelListMap<KEL::Kel1DIndex, -1, KvTreeData, -1>;
     using ChildList = KEL::Kel1DList<KvTreeModelIndex*, -1>;

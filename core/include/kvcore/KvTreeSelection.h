@@ -3,12 +3,13 @@
 #include "kvcore/KvItemSelection.h"
 #include "kvcore/KvTreeItemModel.h"
 #include "kvcore/KvTreeModelIndex.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
 
 // The selected nodes of a tree view.
-class KvTreeSelection : public KvItemSelection<KvTreeModelIndex, KvTreeItemModel> {
+class KVCORE_EXPORT KvTreeSelection : public KvItemSelection<KvTreeModelIndex, KvTreeItemModel> {
 public:
     explicit KvTreeSelection(KvObject* ptrParent = nullptr);
     KvTreeSelection(const KvTreeSelection& objSrc);

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
 // Plain record of the parts of a resource locator; nothing parses, stores
 // or sends them. Records compare by their url text alone.
-class KvUrl {
+class KVCORE_EXPORT KvUrl {
 public:
     // Empty texts, port 0.
     KvUrl();

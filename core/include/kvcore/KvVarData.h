@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kvcore/kvcore_export.h"
+
 namespace KV {
 namespace KvCore {
 
@@ -9,7 +11,7 @@ class KvObject;
 
 // The eight bytes of a variant; every alternative starts at the first byte.
 // Read and written through memcpy only, never by naming another alternative.
-union KvVarData {
+union KVCORE_EXPORT KvVarData {
     char chrValue;
     unsigned char uchrValue;
     short shtValue;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -36,8 +37,8 @@ namespace KEL {
 // variant survives a save); an unlisted value gives "VarUnknown", an empty
 // or unlisted name (compared exactly) gives VarUnknown.
 template <>
-void enumToString<KV::KvCore::KvVarType>(KV::KvCore::KvVarType objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvVarType>(KV::KvCore::KvVarType objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvVarType>(const std::string& strIn, KV::KvCore::KvVarType& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvVarType>(const std::string& strIn, KV::KvCore::KvVarType& objOut);
 
 } // namespace KEL

@@ -8,6 +8,7 @@
 #include "kelbase/KelBase.h"
 #include "kvcore/KvVarData.h"
 #include "kvcore/KvVarType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -19,7 +20,7 @@ class KvObject;
 // written with memcpy; a constructor clears all eight bytes first, an
 // assignment of a value leaves the bytes beyond its own type as they were.
 // long and unsigned long hold the framework's 32-bit values.
-class KvVariant : public KEL::KelBase {
+class KVCORE_EXPORT KvVariant : public KEL::KelBase {
 public:
     KvVariant();
     KvVariant(char chrValue);

@@ -17,6 +17,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvcore/KvWindowFlag.h"
 #include "kvcore/KvWindowType.h"
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -36,7 +37,7 @@ class KvPainter;
 // delete them. A widget being destroyed leaves its parent's list, the top
 // widget, every event manager's focus and registrations, and the parent and
 // caches of what lies below it.
-class KvWidget : public KvObject {
+class KVCORE_EXPORT KvWidget : public KvObject {
 public:
     explicit KvWidget(KvObject* ptrParent = nullptr);
     KvWidget(const KvWidget& objSrc);

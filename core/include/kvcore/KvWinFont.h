@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvcore/kvcore_export.h"
 #include "kvplatform/gdi.h"
 
 namespace KV {
@@ -7,7 +8,7 @@ namespace KvCore {
 
 // A GDI font handle and its text metrics, zero-filled at construction. The
 // owner deletes the handle.
-struct KvWinFont {
+struct KVCORE_EXPORT KvWinFont {
     KvWinFont();
     KvWinFont(const KvWinFont& objSrc) = default;
     KvWinFont& operator=(const KvWinFont& objSrc) = default;

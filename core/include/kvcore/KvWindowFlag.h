@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -25,8 +26,8 @@ namespace KEL {
 // Archive names; unlisted values (combinations of bits too) give "NoWindowFlags",
 // an empty or unlisted name gives NoWindowFlags.
 template <>
-void enumToString<KV::KvCore::KvWindowFlag>(KV::KvCore::KvWindowFlag objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvWindowFlag>(KV::KvCore::KvWindowFlag objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvWindowFlag>(const std::string& strIn, KV::KvCore::KvWindowFlag& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvWindowFlag>(const std::string& strIn, KV::KvCore::KvWindowFlag& objOut);
 
 } // namespace KEL

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvcore/kvcore_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -26,8 +27,8 @@ namespace KEL {
 // Archive names; unlisted values (combinations of bits too) give "WidgetType",
 // an empty or unlisted name gives WidgetType.
 template <>
-void enumToString<KV::KvCore::KvWindowType>(KV::KvCore::KvWindowType objValue, std::string& strOut);
+KVCORE_EXPORT void enumToString<KV::KvCore::KvWindowType>(KV::KvCore::KvWindowType objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvCore::KvWindowType>(const std::string& strIn, KV::KvCore::KvWindowType& objOut);
+KVCORE_EXPORT void stringToEnum<KV::KvCore::KvWindowType>(const std::string& strIn, KV::KvCore::KvWindowType& objOut);
 
 } // namespace KEL

@@ -77,3 +77,4 @@
 #include "kvcore/KvWinFont.h"
 #include "kvcore/KvWindowFlag.h"
 #include "kvcore/KvWindowType.h"
+#include "kvcore/kvcore_export.h"

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "dbkstore/dbkstore_export.h"
+
 struct sqlite3;
 
 namespace DBK {
 
 // One SQLite connection. Copies share it: closing or destroying one copy
 // releases that copy's share, and the last holder closes the connection.
-class DBKDatabase {
+class DBKSTORE_EXPORT DBKDatabase {
  public:
   DBKDatabase();
   DBKDatabase(const DBKDatabase& objOther);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dbkstore/DBKFieldType.h"
+#include "dbkstore/dbkstore_export.h"
 
 namespace DBK {
 
@@ -13,7 +14,7 @@ class DBKRecord;
 // the field holds another type or text that does not parse into the type.
 // SQL NULL is an empty text marked null. Every setter marks the field changed,
 // so a record's update writes only what was set since it was read or committed.
-class DBKField {
+class DBKSTORE_EXPORT DBKField {
  public:
   DBKField();
   // Copies name, value, null mark and type; the parent is null.

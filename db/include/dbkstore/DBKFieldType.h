@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dbkstore/dbkstore_export.h"
+
 namespace DBK {
 
 // The type a field's text was written from. Signed: -1 marks a field without a
@@ -25,16 +27,16 @@ enum DBKFieldType : std::int32_t {
 
 // Name of a type ("UnknownType" for -1 and any value without a name).
 template <typename TEnum>
-void EnumToString(TEnum objType, std::string& strName);
+DBKSTORE_EXPORT void EnumToString(TEnum objType, std::string& strName);
 
 // Type of a name, compared exactly; an empty or unknown name gives -1.
 template <typename TEnum>
-void StringToEnum(const std::string& strName, TEnum& objType);
+DBKSTORE_EXPORT void StringToEnum(const std::string& strName, TEnum& objType);
 
 template <>
-void EnumToString<DBKFieldType>(DBKFieldType objType, std::string& strName);
+DBKSTORE_EXPORT void EnumToString<DBKFieldType>(DBKFieldType objType, std::string& strName);
 
 template <>
-void StringToEnum<DBKFieldType>(const std::string& strName, DBKFieldType& objType);
+DBKSTORE_EXPORT void StringToEnum<DBKFieldType>(const std::string& strName, DBKFieldType& objType);
 
 }  // namespace DBK

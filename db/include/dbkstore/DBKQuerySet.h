@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dbkstore/DBKRecord.h"
+#include "dbkstore/dbkstore_export.h"
 
 struct sqlite3_stmt;
 
@@ -14,7 +15,7 @@ class DBKDatabase;
 
 // The rows of one SELECT as records of text fields, edited and committed back
 // to the named table. Owns its records and its prepared statement.
-class DBKQuerySet {
+class DBKSTORE_EXPORT DBKQuerySet {
  public:
   using RecordCursor = std::vector<DBKRecord*>::iterator;
 

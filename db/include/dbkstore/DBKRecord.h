@@ -5,6 +5,7 @@
 
 #include "dbkstore/DBKField.h"
 #include "dbkstore/DBKFieldType.h"
+#include "dbkstore/dbkstore_export.h"
 
 namespace DBK {
 
@@ -15,7 +16,7 @@ class DBKQuerySet;
 // key. Every commit runs in one transaction: the row is written whole or not at
 // all, and the record's flags, key and change marks move only once it is
 // committed. Values are bound, table and field names quoted.
-class DBKRecord {
+class DBKSTORE_EXPORT DBKRecord {
  public:
   using FieldCursor = std::vector<DBKField*>::iterator;
 

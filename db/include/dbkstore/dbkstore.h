@@ -6,3 +6,4 @@
 #include "dbkstore/DBKFieldType.h"
 #include "dbkstore/DBKQuerySet.h"
 #include "dbkstore/DBKRecord.h"
+#include "dbkstore/dbkstore_export.h"

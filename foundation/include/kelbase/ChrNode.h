@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // The block of a KelString: two counters and the characters, allocated with
 // room for exactly count characters and the terminator.
-struct ChrNode {
+struct KELBASE_EXPORT ChrNode {
     constexpr ChrNode() : m_uintCount(0), m_uintCapacity(0), m_arrChars{0} {}
     ChrNode(const ChrNode& objSrc) = default;
     ChrNode(ChrNode&& objSrc) = default;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // A 1-D integer position. The comparisons hold when any coordinate holds
 // the relation, so they order nothing; only == and != are exact.
-class Kel1DIndex : public KelBase {
+class KELBASE_EXPORT Kel1DIndex : public KelBase {
 public:
     Kel1DIndex();
     Kel1DIndex(const Kel1DIndex& objSrc);

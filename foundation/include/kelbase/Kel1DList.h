@@ -6,13 +6,14 @@
 #include "kelbase/KelContainer.h"
 #include "kelbase/KelNodeChain.h"
 #include "kelbase/KelListNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Doubly linked list between two embedded sentinels, walked with a cursor
 // kept in the list. Items are held by value; pointer items are not owned.
 template <class T, int N>
-class Kel1DList : public KelContainer<unsigned int, 5, T, N> {
+class KELBASE_EXPORT Kel1DList : public KelContainer<unsigned int, 5, T, N> {
     using Base = KelContainer<unsigned int, 5, T, N>;
 
 public:
@@ -220,13 +221,13 @@ private:
 };
 
 template <class T, int N>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DList<T, N>& objList, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DList<T, N>& objList, bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objList, "KEL_CONTAINER", blnRecursive);
 }
 
 template <class T, int N>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DList<T, N>& objList)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DList<T, N>& objList)
 {
     return GetContainerElementVal(ptrParent, strName, objList);
 }

@@ -11,6 +11,7 @@
 #include "kelbase/KelContainer.h"
 #include "kelbase/KelMemory.h"
 #include "kelbase/KelVecNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -18,7 +19,7 @@ namespace KEL {
 // append grows the block by one slot, every erase shrinks it again. An empty
 // vector points at the block embedded in itself and owns no memory.
 template <class T, int N>
-class Kel1DVector : public KelContainer<unsigned int, 5, T, N> {
+class KELBASE_EXPORT Kel1DVector : public KelContainer<unsigned int, 5, T, N> {
     using Base = KelContainer<unsigned int, 5, T, N>;
     using Block = KelVecNode<T>;
 
@@ -259,13 +260,13 @@ private:
 };
 
 template <class T, int N>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DVector<T, N>& objVector, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DVector<T, N>& objVector, bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objVector, "KEL_CONTAINER", blnRecursive);
 }
 
 template <class T, int N>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DVector<T, N>& objVector)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, Kel1DVector<T, N>& objVector)
 {
     return GetContainerElementVal(ptrParent, strName, objVector);
 }

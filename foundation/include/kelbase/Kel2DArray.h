@@ -5,12 +5,13 @@
 
 #include "kelbase/Kel2DIndex.h"
 #include "kelbase/KelMap.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Sparse 2-D array: a tree map keyed by (x, y).
 template <class T, int N>
-class Kel2DArray : public KelMap<Kel2DIndex, 20, T, N> {
+class KELBASE_EXPORT Kel2DArray : public KelMap<Kel2DIndex, 20, T, N> {
 public:
     Kel2DArray() { this->m_strType = "Kel2DArray"; }
     virtual ~Kel2DArray() { this->clear(); }
@@ -37,13 +38,13 @@ private:
 };
 
 template <class T, int N>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, Kel2DArray<T, N>& objArray, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, Kel2DArray<T, N>& objArray, bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objArray, "KEL_CONTAINER", blnRecursive);
 }
 
 template <class T, int N>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, Kel2DArray<T, N>& objArray)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, Kel2DArray<T, N>& objArray)
 {
     return GetContainerElementVal(ptrParent, strName, objArray);
 }

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // A 2-D integer position. The comparisons hold when any coordinate holds
 // the relation, so they order nothing; only == and != are exact.
-class Kel2DIndex : public KelBase {
+class KELBASE_EXPORT Kel2DIndex : public KelBase {
 public:
     Kel2DIndex();
     Kel2DIndex(const Kel2DIndex& objSrc);

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "kelbase/KelBase.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // A 3-D integer position. The comparisons hold when any coordinate holds
 // the relation, so they order nothing; only == and != are exact.
-class Kel3DIndex : public KelBase {
+class KELBASE_EXPORT Kel3DIndex : public KelBase {
 public:
     Kel3DIndex() : m_lngX(-1), m_lngY(-1), m_lngZ(-1), m_ptrParent(nullptr) {}
     Kel3DIndex(const Kel3DIndex& objSrc);

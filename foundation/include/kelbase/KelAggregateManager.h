@@ -6,13 +6,14 @@
 #include "kelbase/KelManagerArchive.h"
 #include "kelbase/KelObject.h"
 #include "kelbase/KelObjectAggPtr.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // A list of aggregation pointers, archived as numbered items "IT_<i>".
 // Loaded pointers hold identifiers only; the registry resolves them later.
 template <class T, int N>
-class KelAggregateManager : public KelObject {
+class KELBASE_EXPORT KelAggregateManager : public KelObject {
 public:
     using Items = Kel1DVector<KelObjectAggPtr, N>;
 

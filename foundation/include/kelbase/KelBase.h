@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -10,7 +11,7 @@ class KelElement;
 
 // Root of every persistent class: a type name, a type code and the virtual
 // archive operations.
-class KelBase {
+class KELBASE_EXPORT KelBase {
 public:
     KelBase() : m_objType(KEL_BASE), m_blnSafeCall(false) {}
     // A copy starts as a fresh object: the derived constructor sets its own

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "kelbase/KelNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Comment text, held encoded in the value.
-class KelComment : public KelNode {
+class KELBASE_EXPORT KelComment : public KelNode {
 public:
     KelComment();
     explicit KelComment(KelNode* ptrParent);

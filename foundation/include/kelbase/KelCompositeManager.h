@@ -8,6 +8,7 @@
 #include "kelbase/KelManagerArchive.h"
 #include "kelbase/KelObject.h"
 #include "kelbase/KelObjectCompPtr.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -15,7 +16,7 @@ namespace KEL {
 // the objects nested inside. Loading makes one new T per item; the manager
 // owns the objects it made and deletes them with itself.
 template <class T, int N>
-class KelCompositeManager : public KelObject {
+class KELBASE_EXPORT KelCompositeManager : public KelObject {
 public:
     using Items = Kel1DVector<KelObjectCompPtr, N>;
 

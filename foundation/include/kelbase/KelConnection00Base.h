@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 class KelHasSlots;
 
 // Polymorphic base of the argument-less connections a signal keeps.
-class KelConnection00Base {
+class KELBASE_EXPORT KelConnection00Base {
 public:
     KelConnection00Base() = default;
     KelConnection00Base(const KelConnection00Base& objSrc) = default;

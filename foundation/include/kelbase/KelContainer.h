@@ -13,6 +13,7 @@
 #include "kelbase/KelObjectType.h"
 #include "kelbase/KelSpinLock.h"
 #include "kelbase/KelSpinLockScope.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -22,14 +23,14 @@ class KelContainer;
 // Whether T is a container: containers are archived through their own
 // element value overloads.
 template <class K, int KT, class V, int VT>
-std::true_type IsKelContainer(const KelContainer<K, KT, V, VT>*);
-std::false_type IsKelContainer(const void*);
+KELBASE_EXPORT std::true_type IsKelContainer(const KelContainer<K, KT, V, VT>*);
+KELBASE_EXPORT std::false_type IsKelContainer(const void*);
 
 // Base of every container: type codes of key and value, the default key and
 // value handed out for positions it does not hold, its lock and its printer,
 // and the archive form shared by all containers.
 template <class K, int KT, class V, int VT>
-class KelContainer : public KelBase {
+class KELBASE_EXPORT KelContainer : public KelBase {
 public:
     KelContainer()
         : m_objKeyType(static_cast<KelObjectType>(KT)),
@@ -299,7 +300,7 @@ protected:
 // The container rows of the element value functions: a container member is
 // written like an object member, with its own base type name.
 template <class K, int KT, class V, int VT>
-int SetContainerElementVal(KelElement* ptrParent, const std::string& strName,
+KELBASE_EXPORT int SetContainerElementVal(KelElement* ptrParent, const std::string& strName,
                            KelContainer<K, KT, V, VT>& objContainer, const char* szBaseType, bool blnRecursive)
 {
     if (!ptrParent)
@@ -320,7 +321,7 @@ int SetContainerElementVal(KelElement* ptrParent, const std::string& strName,
 }
 
 template <class K, int KT, class V, int VT>
-int GetContainerElementVal(KelElement* ptrParent, const std::string& strName, KelContainer<K, KT, V, VT>& objContainer)
+KELBASE_EXPORT int GetContainerElementVal(KelElement* ptrParent, const std::string& strName, KelContainer<K, KT, V, VT>& objContainer)
 {
     if (!ptrParent)
         return 0;

@@ -3,11 +3,13 @@
 #include <cstdarg>
 #include <string>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // Levelled trace output to the standard output and/or a text file that is
 // opened, appended to and closed for every message.
-class KelDebugPrinter {
+class KELBASE_EXPORT KelDebugPrinter {
 public:
     KelDebugPrinter();
     KelDebugPrinter(const KelDebugPrinter& objSrc) = default;
@@ -47,7 +49,7 @@ private:
 
 // Appends one message to the named file, whatever its level; never to the
 // standard output. The second argument is not used (callers pass "").
-void LocalDebugPrint(const char* ptrFileName, const char* ptrUnused, const char* ptrFormat, ...)
+KELBASE_EXPORT void LocalDebugPrint(const char* ptrFileName, const char* ptrUnused, const char* ptrFormat, ...)
     __attribute__((format(printf, 3, 4)));
 
 } // namespace KEL

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "kelbase/KelElement.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // An element standing for a whole document, with prologue settings. Its
 // load and save entry points do nothing; trees go through the readers and
 // writers.
-class KelDocument : public KelElement {
+class KELBASE_EXPORT KelDocument : public KelElement {
 public:
     KelDocument();
     explicit KelDocument(KelNode* ptrParent);

@@ -8,13 +8,14 @@
 #include "kelbase/KelComment.h"
 #include "kelbase/KelNode.h"
 #include "kelbase/KelProcess.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // An element of the document tree: four owned child lists in insertion
 // order, each with its own walk cursor. Lookups by name are linear and
 // return the first match.
-class KelElement : public KelNode {
+class KELBASE_EXPORT KelElement : public KelNode {
 public:
     KelElement()
         : m_ulngCurrAttribute(0), m_ulngCurrComment(0), m_ulngCurrProcess(0), m_ulngCurrSubElement(0),

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // Text positions of one element while it is read. A self-closing element
 // has both close positions at its open-tag end; comments and processing
 // instructions use only the first three.
-struct KelElementIndex {
+struct KELBASE_EXPORT KelElementIndex {
     KelElementIndex() { Reset(); }
 
     void Reset()

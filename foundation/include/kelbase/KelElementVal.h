@@ -7,12 +7,13 @@
 #include "kelbase/KelElement.h"
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelObjectType.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Combines the result of one member step into a Save or Load result: 1 and
 // 0 combine as AND, and any failed step makes the whole result -1.
-inline int CombineResult(int intResult, int intStep)
+KELBASE_EXPORT inline int CombineResult(int intResult, int intStep)
 {
     if (intResult < 0 || intStep < 0)
         return -1;
@@ -20,24 +21,24 @@ inline int CombineResult(int intResult, int intStep)
 }
 
 // The first sub-element of that name, or a new one appended and named.
-KelElement* GetOrMakeElement(KelElement* ptrParent, const std::string& strName);
+KELBASE_EXPORT KelElement* GetOrMakeElement(KelElement* ptrParent, const std::string& strName);
 
 // Attribute writers: a value replaces an existing attribute's in place,
 // otherwise the attribute is appended. Each returns 1.
-int SetAttribType(KelElement* ptrElement, const std::string& strType);
-int SetAttribBaseType(KelElement* ptrElement, const std::string& strBaseType);
-int SetAttribSubType(KelElement* ptrElement, const std::string& strSubType);
-int SetAttribSubBaseType(KelElement* ptrElement, const std::string& strSubBaseType);
-int SetAttribIntNumDim(KelElement* ptrElement, const std::string& strNumDim);
-int SetAttribTypeInfo(KelElement* ptrElement, const std::string& strType, const std::string& strBaseType);
-int SetAttribTypeInfo(KelElement* ptrElement, const std::string& strType, const std::string& strBaseType,
+KELBASE_EXPORT int SetAttribType(KelElement* ptrElement, const std::string& strType);
+KELBASE_EXPORT int SetAttribBaseType(KelElement* ptrElement, const std::string& strBaseType);
+KELBASE_EXPORT int SetAttribSubType(KelElement* ptrElement, const std::string& strSubType);
+KELBASE_EXPORT int SetAttribSubBaseType(KelElement* ptrElement, const std::string& strSubBaseType);
+KELBASE_EXPORT int SetAttribIntNumDim(KelElement* ptrElement, const std::string& strNumDim);
+KELBASE_EXPORT int SetAttribTypeInfo(KelElement* ptrElement, const std::string& strType, const std::string& strBaseType);
+KELBASE_EXPORT int SetAttribTypeInfo(KelElement* ptrElement, const std::string& strType, const std::string& strBaseType,
                       const std::string& strSubType, const std::string& strSubBaseType, const std::string& strNumDim);
-int SetAttribSubTypeInfo(KelElement* ptrElement, const std::string& strSubType, const std::string& strSubBaseType,
+KELBASE_EXPORT int SetAttribSubTypeInfo(KelElement* ptrElement, const std::string& strSubType, const std::string& strSubBaseType,
                          const std::string& strNumDim);
 
 // Archive names of the scalar members.
 template <class T>
-struct KelScalarArchive {
+struct KELBASE_EXPORT KelScalarArchive {
     static constexpr bool blnScalar = false;
 };
 
@@ -77,13 +78,13 @@ inline constexpr bool kelNoArchiveForm = false;
 // The value a loader gives a fresh item: 0 for the scalars (result 1);
 // everything else is left alone (result 0).
 template <class T>
-int SetDefaultVal(T&)
+KELBASE_EXPORT int SetDefaultVal(T&)
 {
     return 0;
 }
 
 template <>
-inline int SetDefaultVal<bool>(bool& objValue)
+KELBASE_EXPORT inline int SetDefaultVal<bool>(bool& objValue)
 {
     objValue = false;
     return 1;
@@ -176,7 +177,7 @@ int SetElementValWith(KelElement* ptrParent, const std::string& strName, T& objV
 // parent or pointer, -1 failure. Containers add their own overloads, which
 // are more specialised and so preferred.
 template <class T>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue, bool blnRecursive)
 {
     return SetElementValWith(ptrParent, strName, objValue, blnRecursive,
                              [&] { return GetOrMakeElement(ptrParent, strName); });
@@ -184,7 +185,7 @@ int SetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue
 
 // GetElementVal with the lookup of the member's element given as fnElement.
 template <class T, class F>
-int GetElementValWith(KelElement* ptrParent, const std::string& strName, T& objValue, F&& fnElement)
+KELBASE_EXPORT int GetElementValWith(KelElement* ptrParent, const std::string& strName, T& objValue, F&& fnElement)
 {
     using V = std::remove_cv_t<T>;
     if (!ptrParent)
@@ -226,7 +227,7 @@ int GetElementValWith(KelElement* ptrParent, const std::string& strName, T& objV
 // parent, missing sub-element or null pointer (member unchanged), -1 failure.
 // The type attributes are not consulted.
 template <class T>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, T& objValue)
 {
     return GetElementValWith(ptrParent, strName, objValue, [&] { return ptrParent->GetSubElement(strName); });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "kelbase/KelRandNumDist.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Exponential distribution with scale beta: -beta ln(u).
-class KelExponential : public KelRandNumDist {
+class KELBASE_EXPORT KelExponential : public KelRandNumDist {
 public:
     KelExponential() = default;
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // Registry from class name to creator. Filled by static initialisers of the
 // modules that define the classes, read afterwards; it takes no lock.
 template <class T>
-class KelFactory {
+class KELBASE_EXPORT KelFactory {
 public:
     using CreatorFunc = T* (*)();
     using MapType = std::map<std::string, CreatorFunc>;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kelbase/KelString.h"
+#include "kelbase/kelbase_export.h"
 #include "kvplatform/types.h"
 
 namespace KEL {
@@ -13,7 +14,7 @@ class KelRandNumDist;
 
 // 128-bit random identifier: the identity of objects and lock owners.
 // Text form: "XXXXXXXX-XXXXXXXX-XXXXXXXX-XXXXXXXX", byte 0 first.
-class KelGUID128 {
+class KELBASE_EXPORT KelGUID128 {
 public:
     static constexpr unsigned int kBytes = 16;
     static constexpr unsigned int kTextLength = 35;

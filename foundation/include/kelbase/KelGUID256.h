@@ -5,6 +5,7 @@
 
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelString.h"
+#include "kelbase/kelbase_export.h"
 #include "kvplatform/types.h"
 
 namespace KEL {
@@ -13,7 +14,7 @@ class KelRandNumDist;
 
 // 256-bit random identifier: eight groups of eight hex digits. Its order
 // holds only where every byte agrees (equal values are both < and >).
-class KelGUID256 {
+class KELBASE_EXPORT KelGUID256 {
 public:
     static constexpr unsigned int kBytes = 32;
     static constexpr unsigned int kTextLength = 71;

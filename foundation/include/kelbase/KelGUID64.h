@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kelbase/KelString.h"
+#include "kelbase/kelbase_export.h"
 #include "kvplatform/types.h"
 
 namespace KEL {
@@ -12,7 +13,7 @@ class KelRandNumDist;
 
 // 64-bit random identifier, text form "XXXXXXXX-XXXXXXXX". Its order holds
 // only where every byte agrees (equal values are both < and >).
-class KelGUID64 {
+class KELBASE_EXPORT KelGUID64 {
 public:
     static constexpr unsigned int kBytes = 8;
     static constexpr unsigned int kTextLength = 17;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kelbase/KelRandNumDist.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Gamma distribution with shape alpha and scale beta (mean alpha beta,
 // variance alpha beta^2).
-class KelGamma : public KelRandNumDist {
+class KELBASE_EXPORT KelGamma : public KelRandNumDist {
 public:
     KelGamma() = default;
 

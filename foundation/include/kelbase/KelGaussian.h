@@ -1,11 +1,12 @@
 #pragma once
 
 #include "kelbase/KelRandNumDist.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Normal distribution by Box-Muller (the first value of each pair).
-class KelGaussian : public KelRandNumDist {
+class KELBASE_EXPORT KelGaussian : public KelRandNumDist {
 public:
     KelGaussian() = default;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kelbase/KelSpinLock.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -12,7 +13,7 @@ class KelSignalBase;
 // (one entry per connection), so that whichever side goes first removes
 // the link from both. The far side is always reached through its NR form,
 // so no lock is ever re-entered.
-class KelHasSlots {
+class KELBASE_EXPORT KelHasSlots {
 public:
     KelHasSlots();
     // No signal holds a connection to a copy: it starts with an empty list.

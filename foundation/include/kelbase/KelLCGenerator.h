@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kelbase/KelRandNumGen.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Lehmer generator that re-initialises itself (seed and a table refill) when
 // a draw finds it unseeded.
-class KelLCGenerator : public KelRandNumGen {
+class KELBASE_EXPORT KelLCGenerator : public KelRandNumGen {
 public:
     KelLCGenerator();
     KelLCGenerator(const KelLCGenerator& objSrc) = default;

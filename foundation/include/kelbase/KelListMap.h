@@ -7,6 +7,7 @@
 #include "kelbase/KelContainer.h"
 #include "kelbase/KelNodeChain.h"
 #include "kelbase/KelListMapNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -14,7 +15,7 @@ namespace KEL {
 // two embedded sentinels, found by a linear search with the key's ==.
 // Pointer values are not owned.
 template <class K, int KT, class V, int VT>
-class KelListMap : public KelContainer<K, KT, V, VT> {
+class KELBASE_EXPORT KelListMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
 
 public:
@@ -248,14 +249,14 @@ private:
 };
 
 template <class K, int KT, class V, int VT>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, KelListMap<K, KT, V, VT>& objMap,
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, KelListMap<K, KT, V, VT>& objMap,
                   bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objMap, "KEL_CONTAINER", blnRecursive);
 }
 
 template <class K, int KT, class V, int VT>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, KelListMap<K, KT, V, VT>& objMap)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, KelListMap<K, KT, V, VT>& objMap)
 {
     return GetContainerElementVal(ptrParent, strName, objMap);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // One entry of a list map.
 template <class K, class V>
-struct KelListMapNode {
+struct KELBASE_EXPORT KelListMapNode {
     KelListMapNode() : m_ptrNext(nullptr), m_ptrPrev(nullptr), m_objKey(), m_objValue() {}
     KelListMapNode(const KelListMapNode&) = delete;
     KelListMapNode& operator=(const KelListMapNode&) = delete;

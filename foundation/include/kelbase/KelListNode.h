@@ -2,12 +2,14 @@
 
 #include <type_traits>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // One node of a linked list; it holds a copy of its item and never deletes
 // what a pointer item points to.
 template <class T>
-class KelListNode {
+class KELBASE_EXPORT KelListNode {
 public:
     KelListNode() : m_ptrNext(nullptr), m_ptrPrev(nullptr), m_objItem() {}
     explicit KelListNode(const T& objItem) : m_ptrNext(nullptr), m_ptrPrev(nullptr), m_objItem(objItem) {}

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kelbase/KelRandNumGen.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Lehmer generator that re-initialises itself when a draw or a table refill
 // finds it unseeded.
-class KelMLCGenerator : public KelRandNumGen {
+class KELBASE_EXPORT KelMLCGenerator : public KelRandNumGen {
 public:
     KelMLCGenerator();
     KelMLCGenerator(const KelMLCGenerator& objSrc) = default;

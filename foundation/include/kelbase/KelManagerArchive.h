@@ -6,12 +6,13 @@
 #include "kelbase/KelBase.h"
 #include "kelbase/KelElement.h"
 #include "kelbase/KelElementVal.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // The archive form both pointer managers share: the manager's base layout,
 // a one-dimension mark and the pointers as numbered items "IT_<i>".
-class KelManagerArchive {
+class KELBASE_EXPORT KelManagerArchive {
 public:
     // The manager's own identifier is not written.
     template <class P, int N>

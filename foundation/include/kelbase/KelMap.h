@@ -8,6 +8,7 @@
 #include "kelbase/KelContainer.h"
 #include "kelbase/KelNodeChain.h"
 #include "kelbase/KelMapNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -16,7 +17,7 @@ namespace KEL {
 // saving). Keys are compared only with ==, > and <= of K. Entries leave the
 // map only through clear and destruction.
 template <class K, int KT, class V, int VT>
-class KelMap : public KelContainer<K, KT, V, VT> {
+class KELBASE_EXPORT KelMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
 
 public:
@@ -374,13 +375,13 @@ private:
 };
 
 template <class K, int KT, class V, int VT>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, KelMap<K, KT, V, VT>& objMap, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, KelMap<K, KT, V, VT>& objMap, bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objMap, "KEL_CONTAINER", blnRecursive);
 }
 
 template <class K, int KT, class V, int VT>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, KelMap<K, KT, V, VT>& objMap)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, KelMap<K, KT, V, VT>& objMap)
 {
     return GetContainerElementVal(ptrParent, strName, objMap);
 }

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // One entry of a tree map: a node of the balanced tree and of the ordered
 // chain at once. Heights and balance are those of the last height pass.
 template <class K, class V>
-struct KelMapNode {
+struct KELBASE_EXPORT KelMapNode {
     KelMapNode()
         : m_intLeftHeight(0), m_intRightHeight(0), m_intBalance(0), m_ptrParent(nullptr), m_ptrLeft(nullptr),
           m_ptrRight(nullptr), m_ptrNext(nullptr), m_ptrPrev(nullptr), m_objKey(), m_objValue()

@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "kelbase/KelRandNumGen.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // MT19937 on one state shared by every instance of the process: every
 // initialize re-seeds it, and two instances are never independent.
-class KelMersenneGenerator : public KelRandNumGen {
+class KELBASE_EXPORT KelMersenneGenerator : public KelRandNumGen {
 public:
     KelMersenneGenerator();
     KelMersenneGenerator(const KelMersenneGenerator& objSrc) = default;

@@ -6,6 +6,7 @@
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelSpinLock.h"
 #include "kelbase/KelThreadData.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -15,7 +16,7 @@ enum KelLockMode { KelLockDefault = 0 };
 // First-come, first-served lock of owner identifiers: each caller of lock
 // joins a queue and enters when its identifier is at the head. Waiting is
 // busy-waiting; every contender must use an identifier of its own.
-class KelMutex {
+class KELBASE_EXPORT KelMutex {
 public:
     KelMutex();
     explicit KelMutex(const KelGUID128& objKey);

@@ -6,13 +6,14 @@
 #include "kelbase/Kel3DIndex.h"
 #include "kelbase/KelArchNodeType.h"
 #include "kelbase/KelObjectType.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Base of the document tree's nodes. The value is held entity-encoded;
 // typed values keep the code of their type so a getter of another type
 // refuses them.
-class KelNode {
+class KELBASE_EXPORT KelNode {
 public:
     KelNode() : m_ptrParentNode(nullptr), m_objNodeType(static_cast<KelArchNodeType>(0)), m_objType(KEL_STRING)
     {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // The doubly linked chain between a head and a tail sentinel in which the
 // list, the list map and the tree map keep their nodes.
-class KelNodeChain {
+class KELBASE_EXPORT KelNodeChain {
 public:
     // An empty chain: the sentinels point at each other.
     template <class N>

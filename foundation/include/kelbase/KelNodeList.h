@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 class KelNode;
@@ -16,7 +18,7 @@ class KelNode;
 constexpr uint32_t KEL_NO_CURSOR = 4294967295u;
 
 template <class T>
-int AddNode(std::vector<T*>& arrList, KelNode* ptrParent, T* ptrNode)
+KELBASE_EXPORT int AddNode(std::vector<T*>& arrList, KelNode* ptrParent, T* ptrNode)
 {
     if (!ptrNode)
         return 0;
@@ -30,7 +32,7 @@ int AddNode(std::vector<T*>& arrList, KelNode* ptrParent, T* ptrNode)
 }
 
 template <class T>
-T* AddNode(std::vector<T*>& arrList, KelNode* ptrParent)
+KELBASE_EXPORT T* AddNode(std::vector<T*>& arrList, KelNode* ptrParent)
 {
     T* ptrNode = nullptr;
     try {
@@ -44,19 +46,19 @@ T* AddNode(std::vector<T*>& arrList, KelNode* ptrParent)
 }
 
 template <class T>
-long CountNodes(const std::vector<T*>& arrList)
+KELBASE_EXPORT long CountNodes(const std::vector<T*>& arrList)
 {
     return static_cast<long>(arrList.size());
 }
 
 template <class T>
-bool HasNodes(const std::vector<T*>& arrList)
+KELBASE_EXPORT bool HasNodes(const std::vector<T*>& arrList)
 {
     return !arrList.empty();
 }
 
 template <class T>
-T* GetNode(const std::vector<T*>& arrList, unsigned int uintIndex)
+KELBASE_EXPORT T* GetNode(const std::vector<T*>& arrList, unsigned int uintIndex)
 {
     try {
         if (uintIndex >= arrList.size())
@@ -68,7 +70,7 @@ T* GetNode(const std::vector<T*>& arrList, unsigned int uintIndex)
 }
 
 template <class T>
-T* GetNode(const std::vector<T*>& arrList, const std::string& strName)
+KELBASE_EXPORT T* GetNode(const std::vector<T*>& arrList, const std::string& strName)
 {
     try {
         for (T* ptrNode : arrList) {
@@ -82,7 +84,7 @@ T* GetNode(const std::vector<T*>& arrList, const std::string& strName)
 }
 
 template <class T>
-bool DoesNodeExist(const std::vector<T*>& arrList, const std::string& strName)
+KELBASE_EXPORT bool DoesNodeExist(const std::vector<T*>& arrList, const std::string& strName)
 {
     try {
         return GetNode(arrList, strName) != nullptr;
@@ -92,7 +94,7 @@ bool DoesNodeExist(const std::vector<T*>& arrList, const std::string& strName)
 }
 
 template <class T>
-int DeleteNode(std::vector<T*>& arrList, unsigned int uintIndex)
+KELBASE_EXPORT int DeleteNode(std::vector<T*>& arrList, unsigned int uintIndex)
 {
     try {
         if (uintIndex >= arrList.size())
@@ -107,7 +109,7 @@ int DeleteNode(std::vector<T*>& arrList, unsigned int uintIndex)
 }
 
 template <class T>
-int DeleteNode(std::vector<T*>& arrList, const std::string& strName)
+KELBASE_EXPORT int DeleteNode(std::vector<T*>& arrList, const std::string& strName)
 {
     try {
         for (size_t i = 0; i < arrList.size(); ++i) {
@@ -125,7 +127,7 @@ int DeleteNode(std::vector<T*>& arrList, const std::string& strName)
 }
 
 template <class T>
-int DeleteAllNodes(std::vector<T*>& arrList)
+KELBASE_EXPORT int DeleteAllNodes(std::vector<T*>& arrList)
 {
     try {
         if (arrList.empty())
@@ -140,7 +142,7 @@ int DeleteAllNodes(std::vector<T*>& arrList)
 }
 
 template <class T>
-T* FirstNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
+KELBASE_EXPORT T* FirstNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 {
     if (arrList.empty()) {
         uintCursor = KEL_NO_CURSOR;
@@ -151,7 +153,7 @@ T* FirstNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 }
 
 template <class T>
-T* LastNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
+KELBASE_EXPORT T* LastNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 {
     if (arrList.empty()) {
         uintCursor = KEL_NO_CURSOR;
@@ -163,7 +165,7 @@ T* LastNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 
 // Running off either end returns null once and leaves the cursor at 0.
 template <class T>
-T* NextNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
+KELBASE_EXPORT T* NextNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 {
     try {
         if (arrList.empty())
@@ -183,7 +185,7 @@ T* NextNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 }
 
 template <class T>
-T* PreviousNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
+KELBASE_EXPORT T* PreviousNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 {
     try {
         if (arrList.empty())
@@ -205,7 +207,7 @@ T* PreviousNode(const std::vector<T*>& arrList, uint32_t& uintCursor)
 // Byte by byte as signed values with A to Z folded to lower case; a prefix
 // orders first.
 template <class T>
-bool SortNodesByName(T* ptrA, T* ptrB)
+KELBASE_EXPORT bool SortNodesByName(T* ptrA, T* ptrB)
 {
     const std::string strA = ptrA->Get_strName();
     const std::string strB = ptrB->Get_strName();
@@ -224,7 +226,7 @@ bool SortNodesByName(T* ptrA, T* ptrB)
 }
 
 template <class T>
-int SortNodes(std::vector<T*>& arrList)
+KELBASE_EXPORT int SortNodes(std::vector<T*>& arrList)
 {
     try {
         std::sort(arrList.begin(), arrList.end(), SortNodesByName<T>);

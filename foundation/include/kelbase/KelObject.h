@@ -7,6 +7,7 @@
 #include "kelbase/KelElementVal.h"
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelHasSlots.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -16,7 +17,7 @@ class KelObjectMap;
 // An object with a lasting identity, archived as "m_objGUID". Registration
 // in the process registry is the caller's: nothing here registers or
 // unregisters an object, not even the destructor.
-class KelObject : public KelHasSlots, public KelBase {
+class KELBASE_EXPORT KelObject : public KelHasSlots, public KelBase {
 public:
     KelObject();
     // A copy carries the source's identifier.
@@ -57,7 +58,7 @@ protected:
 
 // Pointer members to objects are archived as KEL_OBJECT_PTR.
 template <class P>
-struct KelPointerArchive<P, std::enable_if_t<std::is_base_of_v<KelObject, P>>> {
+struct KELBASE_EXPORT KelPointerArchive<P, std::enable_if_t<std::is_base_of_v<KelObject, P>>> {
     static constexpr int intCode = static_cast<int>(KEL_OBJECT_PTR);
 };
 

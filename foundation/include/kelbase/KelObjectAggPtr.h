@@ -4,6 +4,7 @@
 
 #include "kelbase/KelBase.h"
 #include "kelbase/KelGUID128.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -13,7 +14,7 @@ class KelObject;
 // A reference to an object that lives elsewhere: its address and its
 // identifier. Archived as the identifier only; the address is found again
 // through the process registry when it is asked for.
-class KelObjectAggPtr : public KelBase {
+class KELBASE_EXPORT KelObjectAggPtr : public KelBase {
 public:
     KelObjectAggPtr();
     KelObjectAggPtr(const KelObjectAggPtr& objSrc);

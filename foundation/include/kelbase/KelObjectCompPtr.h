@@ -4,6 +4,7 @@
 
 #include "kelbase/KelBase.h"
 #include "kelbase/KelGUID128.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -14,7 +15,7 @@ class KelCompositeManager;
 
 // A reference to an object that belongs to the referring side: archived as
 // the object itself, nested under "m_ptrObject". The target is not owned.
-class KelObjectCompPtr : public KelBase {
+class KELBASE_EXPORT KelObjectCompPtr : public KelBase {
 public:
     KelObjectCompPtr();
     KelObjectCompPtr(const KelObjectCompPtr& objSrc);

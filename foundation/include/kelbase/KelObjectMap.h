@@ -5,13 +5,14 @@
 #include "kelbase/KelListMap.h"
 #include "kelbase/KelObject.h"
 #include "kelbase/KelSpinLock.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Identifier to live object, in insertion order, traced to
 // "KelObjectMap.txt". The changing operations hold the registry lock, taken
 // with the registry's own identifier; lookups and ClearRegistry do not.
-class KelObjectMap {
+class KELBASE_EXPORT KelObjectMap {
 public:
     using Map = KelListMap<KelGUID128, 29, KelObject*, 23>;
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // Type codes of archived values; their names are written into documents.
@@ -36,15 +38,15 @@ enum KelObjectType : int {
 
 // Every archived enumeration supplies its own pair of specialisations.
 template <class E>
-void enumToString(E objValue, std::string& strOut);
+KELBASE_EXPORT void enumToString(E objValue, std::string& strOut);
 
 template <class E>
-void stringToEnum(const std::string& strIn, E& objOut);
+KELBASE_EXPORT void stringToEnum(const std::string& strIn, E& objOut);
 
 template <>
-void enumToString<KelObjectType>(KelObjectType objValue, std::string& strOut);
+KELBASE_EXPORT void enumToString<KelObjectType>(KelObjectType objValue, std::string& strOut);
 
 template <>
-void stringToEnum<KelObjectType>(const std::string& strIn, KelObjectType& objOut);
+KELBASE_EXPORT void stringToEnum<KelObjectType>(const std::string& strIn, KelObjectType& objOut);
 
 } // namespace KEL

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kelbase/KelRandNumDist.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Poisson distribution: the product of uniforms while e^-lambda is
 // positive, transformed rejection for larger lambda.
-class KelPoisson : public KelRandNumDist {
+class KELBASE_EXPORT KelPoisson : public KelRandNumDist {
 public:
     KelPoisson() = default;
 

@@ -6,11 +6,12 @@
 
 #include "kelbase/KelAttribute.h"
 #include "kelbase/KelNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // A processing instruction: its name is the target; it owns its attributes.
-class KelProcess : public KelNode {
+class KELBASE_EXPORT KelProcess : public KelNode {
 public:
     KelProcess();
     explicit KelProcess(KelNode* ptrParent);

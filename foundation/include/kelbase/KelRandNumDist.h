@@ -2,12 +2,13 @@
 
 #include "kelbase/KelRandNumGen.h"
 #include "kelbase/KelString.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Uniform distribution on [0, 1] over a generator it owns, chosen by name;
 // the base of the other distributions.
-class KelRandNumDist {
+class KELBASE_EXPORT KelRandNumDist {
 public:
     KelRandNumDist();
     // A copy owns a generator of its own: the same kind, in the same state.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // Uniform generator: the Park-Miller minimal-standard step (multiplier
 // 16807, modulus 2^31 - 1). A seed of 0 or less means "not seeded yet" and
 // makes the next draw take a fresh seed.
-class KelRandNumGen {
+class KELBASE_EXPORT KelRandNumGen {
 public:
     static constexpr int kStreamSize = 128;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelbase/KelSpinLock.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -9,7 +10,7 @@ class KelHasSlots;
 // Polymorphic base of every signal: a receiver asks any signal through it
 // to drop its connections. The signal templates keep their own list and
 // lock; the base operations do nothing.
-class KelSignalBase {
+class KELBASE_EXPORT KelSignalBase {
 public:
     KelSignalBase() = default;
     KelSignalBase(const KelSignalBase& objSrc) = default;

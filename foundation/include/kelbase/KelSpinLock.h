@@ -4,13 +4,14 @@
 
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelThreadData.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // The framework's one lock: a one-byte flag taken by atomic exchange, with
 // an owner identifier; only unlock with the same identifier (or forceUnlock
 // with the key) releases it. Not re-entrant. Waiting spins and never sleeps.
-class KelSpinLock {
+class KELBASE_EXPORT KelSpinLock {
 public:
     KelSpinLock();
     explicit KelSpinLock(const KelGUID128& objKey);

@@ -2,12 +2,13 @@
 
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelSpinLock.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Holds a spin lock, taken with the null owner, for one scope: every path
 // out of the scope releases it.
-class KelSpinLockScope {
+class KELBASE_EXPORT KelSpinLockScope {
 public:
     explicit KelSpinLockScope(KelSpinLock& objLock) : m_objLock(objLock) { m_objLock.lock(NullOwner()); }
     ~KelSpinLockScope() { m_objLock.unlock(NullOwner()); }

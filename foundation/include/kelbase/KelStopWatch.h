@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cstdint>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // Elapsed time from the high-resolution performance counter. The elapsed
 // operations always measure from start up to now.
-class KelStopWatch {
+class KELBASE_EXPORT KelStopWatch {
 public:
     KelStopWatch();
     KelStopWatch(const KelStopWatch& objSrc) = default;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "kelbase/ChrNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // The framework's 8-bit string: one exactly fitted block per non-empty
 // value, and one shared constant block for every empty one.
-class KelString {
+class KELBASE_EXPORT KelString {
 public:
     KelString();
     KelString(const char* ptrChars, int intLen);

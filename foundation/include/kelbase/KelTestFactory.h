@@ -5,11 +5,12 @@
 
 #include "kelbase/KelFactory.h"
 #include "kelbase/KelTestNode.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Test classes by name. The library registers none.
-class KelTestFactory : public KelFactory<KelTestNode> {
+class KELBASE_EXPORT KelTestFactory : public KelFactory<KelTestNode> {
 public:
     std::vector<std::string> GetAllTestNames() const;
     // Names that contain the text anywhere (case-sensitive), in name order.
@@ -17,8 +18,8 @@ public:
 };
 
 // The process's test factory, made on first use; never null.
-KelTestFactory* GetTestFactoryPtr();
-KelTestNode* CreateTestNode(const char* ptrName);
-KelTestNode* CreateTestNode(std::string strName);
+KELBASE_EXPORT KelTestFactory* GetTestFactoryPtr();
+KELBASE_EXPORT KelTestNode* CreateTestNode(const char* ptrName);
+KELBASE_EXPORT KelTestNode* CreateTestNode(std::string strName);
 
 } // namespace KEL

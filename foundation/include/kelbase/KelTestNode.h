@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // One test in a tree of tests. Running it calls its five steps and runs
 // every child, depth first, between RunTest and PostProcessTest. A node
 // owns its children.
-class KelTestNode {
+class KELBASE_EXPORT KelTestNode {
 public:
     KelTestNode();
     explicit KelTestNode(KelTestNode* ptrParent);

@@ -10,6 +10,7 @@
 #include "kelbase/KelPriority.h"
 #include "kelbase/KelThreadData.h"
 #include "kelbase/KelThreadState.h"
+#include "kelbase/kelbase_export.h"
 #include "kvplatform/kernel.h"
 
 namespace KEL {
@@ -18,7 +19,7 @@ namespace KEL {
 // suspended by init, entered in the thread registry, given its priority and
 // let go by start. Copies refer to the same OS thread and share its handle;
 // the last of them closes it.
-class KelThread : public KelHasSlots {
+class KELBASE_EXPORT KelThread : public KelHasSlots {
 public:
     KelThread();
     KelThread(const KelThread& objSrc);
@@ -72,12 +73,12 @@ private:
 };
 
 template <>
-void enumToString<KelPriority>(KelPriority objValue, std::string& strOut);
+KELBASE_EXPORT void enumToString<KelPriority>(KelPriority objValue, std::string& strOut);
 template <>
-void stringToEnum<KelPriority>(const std::string& strIn, KelPriority& objOut);
+KELBASE_EXPORT void stringToEnum<KelPriority>(const std::string& strIn, KelPriority& objOut);
 template <>
-void enumToString<KelThreadState>(KelThreadState objValue, std::string& strOut);
+KELBASE_EXPORT void enumToString<KelThreadState>(KelThreadState objValue, std::string& strOut);
 template <>
-void stringToEnum<KelThreadState>(const std::string& strIn, KelThreadState& objOut);
+KELBASE_EXPORT void stringToEnum<KelThreadState>(const std::string& strIn, KelThreadState& objOut);
 
 } // namespace KEL

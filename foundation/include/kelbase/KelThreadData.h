@@ -5,13 +5,14 @@
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelPriority.h"
 #include "kelbase/KelThreadState.h"
+#include "kelbase/kelbase_export.h"
 #include "kvplatform/types.h"
 
 namespace KEL {
 
 // Who holds a lock, or which thread a KelThread runs: an identifier and the
 // operating system's view of the thread.
-struct KelThreadData {
+struct KELBASE_EXPORT KelThreadData {
     // A fresh identifier: every new record draws 16 bytes.
     KelThreadData();
     KelThreadData(const KelThreadData& objSrc) = default;

@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "kelbase/KelGUID128.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 class KelThread;
 
 // One entry of the thread registry: which KelThread runs an OS thread.
-struct KelThreadID {
+struct KELBASE_EXPORT KelThreadID {
     KelThreadID() : m_uintThreadID(0), m_objGUID(), m_ptrThread(nullptr) {}
     KelThreadID(uint32_t uintThreadID, const KelGUID128& objGUID, KelThread* ptrThread)
         : m_uintThreadID(uintThreadID), m_objGUID(objGUID), m_ptrThread(ptrThread)

@@ -6,12 +6,13 @@
 #include "kelbase/KelGUID128.h"
 #include "kelbase/KelSpinLock.h"
 #include "kelbase/KelThreadID.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // The process's threads by OS thread id. Every operation holds the lock,
 // taken with the null owner, for its whole run.
-class KelThreadMap {
+class KELBASE_EXPORT KelThreadMap {
 public:
     KelThreadMap() = default;
     KelThreadMap(const KelThreadMap& objSrc) = default;
@@ -34,6 +35,6 @@ private:
 };
 
 // The process's thread registry, made on first use.
-KelThreadMap* GetThreadMapPtr();
+KELBASE_EXPORT KelThreadMap* GetThreadMapPtr();
 
 } // namespace KEL

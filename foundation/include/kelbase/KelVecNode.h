@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kelbase/kelbase_export.h"
+
 namespace KEL {
 
 // The storage block of a vector: item count and capacity, then the item
 // slots. The slots are raw storage; the vector constructs items in them.
 template <class T>
-struct KelVecNode {
+struct KELBASE_EXPORT KelVecNode {
     KelVecNode() : m_uintCount(0), m_uintCapacity(0) { std::memset(m_arrItems, 0, sizeof(m_arrItems)); }
     KelVecNode(const KelVecNode&) = delete;
     KelVecNode& operator=(const KelVecNode&) = delete;

@@ -7,12 +7,13 @@
 #include "kelbase/KelElement.h"
 #include "kelbase/KelElementIndex.h"
 #include "kelbase/KelProcess.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Reads XDL text into element trees: the XML reader's rules, but everything
 // in an element's open tag after its name is ignored.
-class KelXDLReader {
+class KELBASE_EXPORT KelXDLReader {
 public:
     KelXDLReader();
     KelXDLReader(const KelXDLReader& objSrc) = default;

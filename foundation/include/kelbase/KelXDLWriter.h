@@ -8,12 +8,13 @@
 #include "kelbase/KelComment.h"
 #include "kelbase/KelElement.h"
 #include "kelbase/KelProcess.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Writes element trees as XDL text: the XML grammar without element attributes.
 // Values are written as stored (already encoded); names as given.
-class KelXDLWriter {
+class KELBASE_EXPORT KelXDLWriter {
 public:
     KelXDLWriter();
     KelXDLWriter(const KelXDLWriter& objSrc) = default;

@@ -7,12 +7,13 @@
 #include "kelbase/KelElement.h"
 #include "kelbase/KelElementIndex.h"
 #include "kelbase/KelProcess.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Reads XML text into element trees. A tolerant hand-written scanner: what
 // it cannot place it skips, and what was read before a failure stays.
-class KelXMLReader {
+class KELBASE_EXPORT KelXMLReader {
 public:
     KelXMLReader();
     KelXMLReader(const KelXMLReader& objSrc) = default;

@@ -8,12 +8,13 @@
 #include "kelbase/KelComment.h"
 #include "kelbase/KelElement.h"
 #include "kelbase/KelProcess.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
 // Writes element trees as XML text.
 // Values are written as stored (already encoded); names as given.
-class KelXMLWriter {
+class KELBASE_EXPORT KelXMLWriter {
 public:
     KelXMLWriter();
     KelXMLWriter(const KelXMLWriter& objSrc) = default;

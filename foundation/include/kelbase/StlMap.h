@@ -10,6 +10,7 @@
 #include "kelbase/Kel3DIndex.h"
 #include "kelbase/KelContainer.h"
 #include "kelbase/KelString.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -18,7 +19,7 @@ namespace KEL {
 // KEL_CONTAINER that the container part sets. K needs a true ordering: the
 // index types and KelString compare in ways that order nothing.
 template <class K, int KT, class V, int VT>
-class StlMap : public KelContainer<K, KT, V, VT> {
+class KELBASE_EXPORT StlMap : public KelContainer<K, KT, V, VT> {
     using Base = KelContainer<K, KT, V, VT>;
 
     static_assert(!std::is_same_v<K, Kel1DIndex> && !std::is_same_v<K, Kel2DIndex> && !std::is_same_v<K, Kel3DIndex> &&
@@ -85,13 +86,13 @@ public:
 };
 
 template <class K, int KT, class V, int VT>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, StlMap<K, KT, V, VT>& objMap, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, StlMap<K, KT, V, VT>& objMap, bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objMap, "KEL_CONTAINER", blnRecursive);
 }
 
 template <class K, int KT, class V, int VT>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, StlMap<K, KT, V, VT>& objMap)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, StlMap<K, KT, V, VT>& objMap)
 {
     return GetContainerElementVal(ptrParent, strName, objMap);
 }

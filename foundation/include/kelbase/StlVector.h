@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kelbase/KelContainer.h"
+#include "kelbase/kelbase_export.h"
 
 namespace KEL {
 
@@ -12,7 +13,7 @@ namespace KEL {
 // is the standard vector's; an out-of-range position raises the standard
 // out-of-range exception. Pointer items are not owned.
 template <class T, int N>
-class StlVector : public KelContainer<unsigned int, 5, T, N> {
+class KELBASE_EXPORT StlVector : public KelContainer<unsigned int, 5, T, N> {
     using Base = KelContainer<unsigned int, 5, T, N>;
 
 public:
@@ -96,13 +97,13 @@ private:
 };
 
 template <class T, int N>
-int SetElementVal(KelElement* ptrParent, const std::string& strName, StlVector<T, N>& objVector, bool blnRecursive)
+KELBASE_EXPORT int SetElementVal(KelElement* ptrParent, const std::string& strName, StlVector<T, N>& objVector, bool blnRecursive)
 {
     return SetContainerElementVal(ptrParent, strName, objVector, "STL_CONTAINER", blnRecursive);
 }
 
 template <class T, int N>
-int GetElementVal(KelElement* ptrParent, const std::string& strName, StlVector<T, N>& objVector)
+KELBASE_EXPORT int GetElementVal(KelElement* ptrParent, const std::string& strName, StlVector<T, N>& objVector)
 {
     return GetContainerElementVal(ptrParent, strName, objVector);
 }

@@ -77,3 +77,4 @@
 #include "kelbase/KelXMLWriter.h"
 #include "kelbase/StlMap.h"
 #include "kelbase/StlVector.h"
+#include "kelbase/kelbase_export.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kvgl/kvgl_export.h"
 #include "kvplatform/win32.h"
 
 // A small self-contained OpenGL view on a window of the caller's choosing:
@@ -9,7 +10,7 @@
 // RenderScene on paints.
 //
 // The view owns its context, deleted with the view; it cannot be copied.
-class CGLView {
+class KVGL_EXPORT CGLView {
 public:
     CGLView();
     CGLView(const CGLView&) = delete;
@@ -56,4 +57,4 @@ private:
 
 // A torus about the z axis as triangle strips; unfilled it leaves the
 // polygon mode at lines.
-void drawTorus(int sides, int rings, float majorRadius, float minorRadius, bool filled);
+KVGL_EXPORT void drawTorus(int sides, int rings, float majorRadius, float minorRadius, bool filled);

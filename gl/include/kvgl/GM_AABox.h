@@ -3,6 +3,7 @@
 #include "kvcore/KvAABox.h"
 #include "kvcore/KvPoint3DF.h"
 #include "kvgl/KvCadObject.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -10,7 +11,7 @@ namespace KvOpenGL {
 // An axis-aligned box scene item: six lit faces, its twelve edges and a
 // "CENTROID" marker over its centre. Nothing orders the extents; sizes are
 // absolute differences.
-class GM_AABox : public KvCadObject {
+class KVGL_EXPORT GM_AABox : public KvCadObject {
 public:
     GM_AABox();
     GM_AABox(double dblXMin, double dblXMax, double dblYMin, double dblYMax, double dblZMin, double dblZMax);

@@ -4,6 +4,7 @@
 #include "kvcore/KvPoint3DF.h"
 #include "kvgl/KvCadObject.h"
 #include "kvgl/KvPlaneType.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -12,7 +13,7 @@ namespace KvOpenGL {
 // centred on its origin, in the curve material's colour, unlit. Drawn only
 // through RenderModelItem (the viewport's own grids), never through the
 // render-mode passes, and left out of the scene box unless asked for.
-class GM_Grid : public KvCadObject {
+class KVGL_EXPORT GM_Grid : public KvCadObject {
 public:
     // More lines than this on either side of the centre draw nothing:
     // a tiny spacing would otherwise stall the paint.

@@ -5,6 +5,7 @@
 #include "kvcore/KvPoint3DF.h"
 #include "kvgl/KvCadObject.h"
 #include "kvgl/KvFacet.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -12,7 +13,7 @@ namespace KvOpenGL {
 // A scene item of points and four-cornered faces indexing them, drawn as
 // lit quads and closed face outlines. Callers fill both lists directly. A
 // face with a corner index past the point list is not drawn.
-class GM_Mesh : public KvCadObject {
+class KVGL_EXPORT GM_Mesh : public KvCadObject {
 public:
     explicit GM_Mesh(KvCore::KvObject* ptrParent = nullptr);
     // The base is copied, then every point and facet.

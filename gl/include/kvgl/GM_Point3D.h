@@ -2,13 +2,14 @@
 
 #include "kvcore/KvAABox.h"
 #include "kvgl/KvCadObject.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
 
 // A point scene item, drawn as a small lit sphere; its box is a cube of
 // edge 0.1 kept in the base's cache while the box-update flag is set.
-class GM_Point3D : public KvCadObject {
+class KVGL_EXPORT GM_Point3D : public KvCadObject {
 public:
     explicit GM_Point3D(double dblX = 0, double dblY = 0, double dblZ = 0);
     // Only the coordinates: the copy is a new object with its own base.

@@ -5,12 +5,13 @@
 #include "kvcore/KvAABox.h"
 #include "kvcore/KvPoint3DF.h"
 #include "kvgl/KvCadObject.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
 
 // A scene item of points joined in order by one open, unlit line strip.
-class GM_Polyline : public KvCadObject {
+class KVGL_EXPORT GM_Polyline : public KvCadObject {
 public:
     explicit GM_Polyline(KvCore::KvObject* ptrParent = nullptr);
     // The base is copied, then every point.

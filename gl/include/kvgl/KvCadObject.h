@@ -10,6 +10,7 @@
 #include "kvcore/KvPoint3DF.h"
 #include "kvgl/KvRenderMode.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -20,7 +21,7 @@ class KvCadLayer;
 // fixed sequence of drawing passes; primitives fill in the passes, boxes
 // and overlay they have. The scene identifier is the object's own, apart
 // from the one KvObject keeps, and starts as the null identifier.
-class KvCadObject : public KvCore::KvObject {
+class KVGL_EXPORT KvCadObject : public KvCore::KvObject {
 public:
     explicit KvCadObject(KvCore::KvObject* ptrParent = nullptr);
     // Every member is copied, the scene identifier included.

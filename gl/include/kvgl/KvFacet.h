@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kvgl/kvgl_export.h"
+
 namespace KV {
 namespace KvOpenGL {
 
 // A four-cornered face of a mesh: the indices of its corners in the mesh's
 // point list, in drawing order.
-struct KvFacet {
+struct KVGL_EXPORT KvFacet {
     unsigned int m_intP0 = 0;
     unsigned int m_intP1 = 0;
     unsigned int m_intP2 = 0;

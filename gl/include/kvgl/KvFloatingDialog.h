@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "kvcore/KvEvent.h"
+#include "kvgl/kvgl_export.h"
 #include "kvgui/KvDialog.h"
 
 namespace KV {
@@ -18,7 +19,7 @@ class KvViewport;
 //
 // The dialog owns the hosted viewport: its thread ends before the viewport
 // is deleted.
-class KvFloatingDialog : public KvGui::KvDialog {
+class KVGL_EXPORT KvFloatingDialog : public KvGui::KvDialog {
 public:
     explicit KvFloatingDialog(KvCore::KvObject* ptrParent = nullptr);
     KvFloatingDialog(const KvFloatingDialog&) = delete;

@@ -7,18 +7,19 @@
 #include "kvcore/KvPoint3DI.h"
 #include "kvgl/KvHitRecord.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
 
 // Rows (viewing direction, side, corrected up, 0 0 0 1), each with its dot
 // product with -eye last; element 4 * row + column. Null m does nothing.
-void LookAtMatrix(KvViewpoint& objViewpoint, double* m);
+KVGL_EXPORT void LookAtMatrix(KvViewpoint& objViewpoint, double* m);
 
 // A ray from inside (or on) the box hits at distance 0; otherwise the
 // distance is the entry parameter, on a hit and on a miss alike. The index
 // is left -1 for the caller.
-KvHitRecord RayIntersectAABB(KvCore::KvPoint3DF& objOrigin, KvCore::KvPoint3DF& objDirection,
+KVGL_EXPORT KvHitRecord RayIntersectAABB(KvCore::KvPoint3DF& objOrigin, KvCore::KvPoint3DF& objDirection,
                              KvCore::KvAABox& objBox);
 
 // Window pixels (x right, y down) and GL window coordinates meet through
@@ -28,17 +29,17 @@ KvHitRecord RayIntersectAABB(KvCore::KvPoint3DF& objOrigin, KvCore::KvPoint3DF& 
 // uses it.
 
 // The ray through a pixel: origin on the near plane, unit direction.
-void ViewportPickRay(KvViewpoint& objViewpoint, const KvCore::KvPoint3DI& objPixel, KvCore::KvPoint3DF& objOrigin,
+KVGL_EXPORT void ViewportPickRay(KvViewpoint& objViewpoint, const KvCore::KvPoint3DI& objPixel, KvCore::KvPoint3DF& objOrigin,
                      KvCore::KvPoint3DF& objDirection);
 // The far-plane point under a pixel.
-void ViewportToWorldCoord(const KvViewpoint& objViewpoint, const KvCore::KvPoint3DI& objPixel,
+KVGL_EXPORT void ViewportToWorldCoord(const KvViewpoint& objViewpoint, const KvCore::KvPoint3DI& objPixel,
                           KvCore::KvPoint3DF& objWorld);
 // The pixel of a world point, truncated; its z is left as it was.
-void WorldToViewportCoord(const KvViewpoint& objViewpoint, const KvCore::KvPoint3DF& objWorld,
+KVGL_EXPORT void WorldToViewportCoord(const KvViewpoint& objViewpoint, const KvCore::KvPoint3DF& objWorld,
                           KvCore::KvPoint3DI& objPixel);
 
 // The system's text for the calling thread's last error; empty for none.
-std::string GetLastErrorStdStr();
+KVGL_EXPORT std::string GetLastErrorStdStr();
 
 } // namespace KvOpenGL
 } // namespace KV

@@ -6,6 +6,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvcore/KvWidget.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/kvgl_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -24,7 +25,7 @@ namespace KvOpenGL {
 // a new context, and a new frame, get ResizeGL and InitializeGL before the
 // next PaintGL. Set_objFrame from any thread only stores the frame and the
 // viewpoint's size.
-class KvOpenGLWidget : public KvCore::KvWidget {
+class KVGL_EXPORT KvOpenGLWidget : public KvCore::KvWidget {
 public:
     explicit KvOpenGLWidget(KvCore::KvObject* ptrParent = nullptr, HWND winParent = nullptr);
     // The copy shares the window, not the rendering context: it makes its

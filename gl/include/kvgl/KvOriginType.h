@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -21,8 +22,8 @@ namespace KEL {
 
 // Texts are the names; unlisted values and texts give CENTROID.
 template <>
-void enumToString<KV::KvOpenGL::KvOriginType>(KV::KvOpenGL::KvOriginType objValue, std::string& strOut);
+KVGL_EXPORT void enumToString<KV::KvOpenGL::KvOriginType>(KV::KvOpenGL::KvOriginType objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvOpenGL::KvOriginType>(const std::string& strIn, KV::KvOpenGL::KvOriginType& objOut);
+KVGL_EXPORT void stringToEnum<KV::KvOpenGL::KvOriginType>(const std::string& strIn, KV::KvOpenGL::KvOriginType& objOut);
 
 } // namespace KEL

@@ -14,6 +14,7 @@
 #include "kvgl/KvHitRecord.h"
 #include "kvgl/KvRenderMode.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -33,7 +34,7 @@ namespace KvOpenGL {
 // Viewports on two threads may share one model: every operation on items
 // holds the model's lock, and a caller whose walk spans several operations
 // (a pick loop) holds it through Lock for the whole walk.
-class KvPartModel : public KvCore::KvObject {
+class KVGL_EXPORT KvPartModel : public KvCore::KvObject {
 public:
     KvPartModel();
     // Two models would own the same items.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -22,8 +23,8 @@ namespace KEL {
 
 // Texts are the names; unlisted values and texts give CUSTOMPLANE.
 template <>
-void enumToString<KV::KvOpenGL::KvPlaneType>(KV::KvOpenGL::KvPlaneType objValue, std::string& strOut);
+KVGL_EXPORT void enumToString<KV::KvOpenGL::KvPlaneType>(KV::KvOpenGL::KvPlaneType objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvOpenGL::KvPlaneType>(const std::string& strIn, KV::KvOpenGL::KvPlaneType& objOut);
+KVGL_EXPORT void stringToEnum<KV::KvOpenGL::KvPlaneType>(const std::string& strIn, KV::KvOpenGL::KvPlaneType& objOut);
 
 } // namespace KEL

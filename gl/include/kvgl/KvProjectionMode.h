@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -19,8 +20,8 @@ namespace KEL {
 
 // Texts are the names; unlisted values and texts give Orthographic.
 template <>
-void enumToString<KV::KvOpenGL::KvProjectionMode>(KV::KvOpenGL::KvProjectionMode objValue, std::string& strOut);
+KVGL_EXPORT void enumToString<KV::KvOpenGL::KvProjectionMode>(KV::KvOpenGL::KvProjectionMode objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvOpenGL::KvProjectionMode>(const std::string& strIn, KV::KvOpenGL::KvProjectionMode& objOut);
+KVGL_EXPORT void stringToEnum<KV::KvOpenGL::KvProjectionMode>(const std::string& strIn, KV::KvOpenGL::KvProjectionMode& objOut);
 
 } // namespace KEL

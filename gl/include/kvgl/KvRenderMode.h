@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelbase/KelObjectType.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvOpenGL {
@@ -25,8 +26,8 @@ namespace KEL {
 
 // Texts are the names; unlisted values and texts give ShadedWithCurves.
 template <>
-void enumToString<KV::KvOpenGL::KvRenderMode>(KV::KvOpenGL::KvRenderMode objValue, std::string& strOut);
+KVGL_EXPORT void enumToString<KV::KvOpenGL::KvRenderMode>(KV::KvOpenGL::KvRenderMode objValue, std::string& strOut);
 template <>
-void stringToEnum<KV::KvOpenGL::KvRenderMode>(const std::string& strIn, KV::KvOpenGL::KvRenderMode& objOut);
+KVGL_EXPORT void stringToEnum<KV::KvOpenGL::KvRenderMode>(const std::string& strIn, KV::KvOpenGL::KvRenderMode& objOut);
 
 } // namespace KEL

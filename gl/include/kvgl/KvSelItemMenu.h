@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kelbase/KelGUID128.h"
+#include "kvgl/kvgl_export.h"
 #include "kvgui/KvMenu.h"
 #include "kvgl/KvCadObject.h"
 
@@ -15,7 +16,7 @@ class KvPartModel;
 // it. Hovering a row selects its object in the part model; triggering a
 // row hides the menu and leaves that object selected. Rows whose object is
 // no longer in the part model do nothing.
-class KvSelItemMenu : public KvGui::KvMenu {
+class KVGL_EXPORT KvSelItemMenu : public KvGui::KvMenu {
 public:
     explicit KvSelItemMenu(KvCore::KvObject* ptrParent = nullptr);
     // The rows are the menu's own copies (KvMenu's), so their triggers are

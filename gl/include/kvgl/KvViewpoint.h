@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kvcore/KvPoint3DF.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -13,7 +14,7 @@ namespace KvOpenGL {
 
 // The camera of a 3-D view and the GL state last read from it. The
 // matrices start zero: the viewport fills them from GL when it draws.
-struct KvViewpoint {
+struct KVGL_EXPORT KvViewpoint {
     std::string m_strName;
     KvCore::KvPoint3DF m_objTarget{0, 0, 0};
     KvCore::KvPoint3DF m_objEye{0, 0, 0};

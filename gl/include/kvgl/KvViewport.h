@@ -11,6 +11,7 @@
 #include "kvgl/KvProjectionMode.h"
 #include "kvgl/KvRenderMode.h"
 #include "kvgl/KvViewpoint.h"
+#include "kvgl/kvgl_export.h"
 
 namespace KV {
 namespace KvCore {
@@ -37,7 +38,7 @@ class KvViewportMenu;
 //
 // The viewport owns its menus, grids and floating window and cannot be
 // copied; the part model is the caller's.
-class KvViewport : public KvOpenGLWidget {
+class KVGL_EXPORT KvViewport : public KvOpenGLWidget {
 public:
     explicit KvViewport(KvCore::KvObject* ptrParent = nullptr, HWND winParent = nullptr);
     KvViewport(const KvViewport&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelbase/KelHasSlots.h"
+#include "kvgl/kvgl_export.h"
 #include "kvgui/KvAction.h"
 #include "kvgui/KvMenu.h"
 
@@ -18,7 +19,7 @@ class KvViewport;
 //
 // The menu owns its submenus and actions (the menu tree deletes them); it
 // cannot be copied.
-class KvViewportMenu : public KvGui::KvMenu {
+class KVGL_EXPORT KvViewportMenu : public KvGui::KvMenu {
 public:
     explicit KvViewportMenu(KvCore::KvObject* ptrParent = nullptr);
     KvViewportMenu(const KvViewportMenu&) = delete;

@@ -24,3 +24,4 @@
 #include "kvgl/KvViewpoint.h"
 #include "kvgl/KvViewport.h"
 #include "kvgl/KvViewportMenu.h"
+#include "kvgl/kvgl_export.h"

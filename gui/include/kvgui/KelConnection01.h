@@ -2,6 +2,7 @@
 
 #include "kelbase/KelHasSlots.h"
 #include "kvgui/KelConnection01Base.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KEL {
 
@@ -9,7 +10,7 @@ namespace KEL {
 // pointer to member also reaches virtual members and members of classes
 // with several bases.
 template <class C, class T>
-class KelConnection01 : public KelConnection01Base<T> {
+class KVGUI_EXPORT KelConnection01 : public KelConnection01Base<T> {
 public:
     using MemFunc = void (C::*)(T);
 

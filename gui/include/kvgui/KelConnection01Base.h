@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kvgui/kvgui_export.h"
+
 namespace KEL {
 
 class KelHasSlots;
 
 // Polymorphic base of the one-argument connections a signal keeps.
 template <class T>
-class KelConnection01Base {
+class KVGUI_EXPORT KelConnection01Base {
 public:
     KelConnection01Base() = default;
     KelConnection01Base(const KelConnection01Base&) = default;

@@ -2,12 +2,13 @@
 
 #include "kelbase/KelHasSlots.h"
 #include "kvgui/KelConnection02Base.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KEL {
 
 // Binds a two-argument signal to one member function of one receiver.
 template <class C, class T1, class T2>
-class KelConnection02 : public KelConnection02Base<T1, T2> {
+class KVGUI_EXPORT KelConnection02 : public KelConnection02Base<T1, T2> {
 public:
     using MemFunc = void (C::*)(T1, T2);
 

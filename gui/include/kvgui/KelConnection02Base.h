@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kvgui/kvgui_export.h"
+
 namespace KEL {
 
 class KelHasSlots;
 
 // Polymorphic base of the two-argument connections a signal keeps.
 template <class T1, class T2>
-class KelConnection02Base {
+class KVGUI_EXPORT KelConnection02Base {
 public:
     KelConnection02Base() = default;
     KelConnection02Base(const KelConnection02Base&) = default;

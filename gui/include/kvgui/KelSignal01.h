@@ -5,6 +5,7 @@
 #include "kvcore/KelSignalList.h"
 #include "kvgui/KelConnection01.h"
 #include "kvgui/KelConnection01Base.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KEL {
 
@@ -13,7 +14,7 @@ namespace KEL {
 // signal's lock and may connect, disconnect, emit or destroy receivers and
 // the signal itself (the discipline is KelSignalList's).
 template <class T>
-class KelSignal01 : public KelSignalList<KelConnection01Base<T>> {
+class KVGUI_EXPORT KelSignal01 : public KelSignalList<KelConnection01Base<T>> {
 public:
     KelSignal01() = default;
     KelSignal01(const KelSignal01& objSrc) = default;

@@ -5,13 +5,14 @@
 #include "kvcore/KelSignalList.h"
 #include "kvgui/KelConnection02.h"
 #include "kvgui/KelConnection02Base.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KEL {
 
 // Signal with two arguments: Emit calls every connected member function with
 // both values, in connection order, under KelSignalList's discipline.
 template <class T1, class T2>
-class KelSignal02 : public KelSignalList<KelConnection02Base<T1, T2>> {
+class KVGUI_EXPORT KelSignal02 : public KelSignalList<KelConnection02Base<T1, T2>> {
 public:
     KelSignal02() = default;
     KelSignal02(const KelSignal02& objSrc) = default;

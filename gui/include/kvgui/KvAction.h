@@ -10,6 +10,7 @@
 #include "kvcore/KvVariant.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KelSignal01.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -19,7 +20,7 @@ class KvMenu;
 // A command item: one row of text with an optional check mark. A left press
 // toggles it (when checkable) and triggers it; moving over it hovers it.
 // Actions are the rows of menus and of the combo box's list.
-class KvAction : public KvCore::KvWidget {
+class KVGUI_EXPORT KvAction : public KvCore::KvWidget {
 public:
     explicit KvAction(KvCore::KvObject* ptrParent = nullptr);
     // The copy's signals start without connections.

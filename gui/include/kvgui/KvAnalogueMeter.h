@@ -6,6 +6,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvMeterScale.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -15,7 +16,7 @@ namespace KvGui {
 // The scale maps [start value, end value] onto an arc from the start to the
 // end angle (model degrees, clockwise from straight down). It takes no input
 // and draws its outlines in the painter's current pen.
-class KvAnalogueMeter : public KvCore::KvWidget {
+class KVGUI_EXPORT KvAnalogueMeter : public KvCore::KvWidget {
 public:
     // What a meter shows before the application sets its scale.
     static constexpr float kDefaultStartValue = 0.0f;

@@ -6,6 +6,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -13,7 +14,7 @@ namespace KvGui {
 // The push button: a bevelled face that goes down on a left press and up on
 // the next left release, which is a click when it lands inside the frame.
 // Every press flips the toggle flag.
-class KvButton : public KvFrame {
+class KVGUI_EXPORT KvButton : public KvFrame {
 public:
     explicit KvButton(KvCore::KvObject* ptrParent = nullptr);
     // The copy's signals start without connections.

@@ -2,13 +2,14 @@
 
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvButton.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // A button drawn as a 25-pixel sunken box with a check cross and its text to
 // the right. Every left press flips checked.
-class KvCheckBox : public KvButton {
+class KVGUI_EXPORT KvCheckBox : public KvButton {
 public:
     explicit KvCheckBox(KvCore::KvObject* ptrParent = nullptr);
     KvCheckBox(const KvCheckBox& objSrc);

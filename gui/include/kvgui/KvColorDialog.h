@@ -9,6 +9,7 @@
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvLabel.h"
 #include "kvgui/KvSimpleTextEdit.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -23,7 +24,7 @@ namespace KvGui {
 // The constructor builds the whole dialog on the calling thread; the window
 // opens once it is built. The dialog deletes its widgets after its loop has
 // ended. It cannot be copied: a copy would share, and delete, the widgets.
-class KvColorDialog : public KvDialog {
+class KVGUI_EXPORT KvColorDialog : public KvDialog {
 public:
     explicit KvColorDialog(KvCore::KvObject* ptrParent = nullptr);
     KvColorDialog(const KvColorDialog&) = delete;

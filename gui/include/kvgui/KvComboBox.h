@@ -11,6 +11,7 @@
 #include "kvcore/KvVariant.h"
 #include "kvgui/KvComboBoxItem.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -22,7 +23,7 @@ class KvAction;
 // the process's pop-up layer (the top widget). A finished choice is reported
 // only by the closed signal; read the choice with Get_intCurrIndex and the
 // At accessors.
-class KvComboBox : public KvFrame {
+class KVGUI_EXPORT KvComboBox : public KvFrame {
 public:
     explicit KvComboBox(KvCore::KvObject* ptrParent = nullptr);
     // The copy gets rows of its own, copies of the source's.

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "kvcore/KvVariant.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // What the application hands a combo box for one row, and what it reads
 // back: the text, a value and an object that is not owned.
-struct KvComboBoxItem {
+struct KVGUI_EXPORT KvComboBoxItem {
     KvComboBoxItem() : m_ptrObj(nullptr) {}
     KvComboBoxItem(const KvComboBoxItem& objSrc) = default;
     KvComboBoxItem(KvComboBoxItem&& objSrc) = default;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kvgui/kvgui_export.h"
+
 namespace KV {
 namespace KvGui {
 
 // The multi-line editor's caret: its line, the text index it stands before
 // (the text length at the end) and its pixel position as last worked out.
-struct KvCursor {
+struct KVGUI_EXPORT KvCursor {
     KvCursor() = default;
 
     long m_lngLine = 0;

@@ -8,6 +8,7 @@
 #include "kvgui/KvGridView.h"
 #include "kvgui/KvLabel.h"
 #include "kvgui/KvSimpleTextEdit.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -23,7 +24,7 @@ namespace KvGui {
 // thread are handed to the dialog's thread. The dialog deletes its widgets
 // after its loop has ended; it cannot be copied, as a copy would share (and
 // delete) them.
-class KvDateDialog : public KvDialog {
+class KVGUI_EXPORT KvDateDialog : public KvDialog {
 public:
     explicit KvDateDialog(KvCore::KvObject* ptrParent = nullptr);
     KvDateDialog(const KvDateDialog&) = delete;

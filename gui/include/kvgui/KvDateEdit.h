@@ -8,6 +8,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -17,7 +18,7 @@ namespace KvGui {
 // accepted there is taken over (without the setters' checks or their
 // signal) and repainted. It cannot be copied: the button is a sub-widget
 // held by value, which a copy's sub-widget list would still name.
-class KvDateEdit : public KvFrame {
+class KVGUI_EXPORT KvDateEdit : public KvFrame {
 public:
     explicit KvDateEdit(KvCore::KvObject* ptrParent = nullptr);
     KvDateEdit(const KvDateEdit&) = delete;

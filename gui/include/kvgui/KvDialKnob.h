@@ -5,6 +5,7 @@
 #include "kvcore/KvWidget.h"
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KelSignal02.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -15,7 +16,7 @@ namespace KvGui {
 // face (circle, needle, hub, readout) without bands or ticks. The setters
 // store what they are given and clamp nothing; the mouse and the steps keep
 // the value inside the range.
-class KvDialKnob : public KvCore::KvWidget {
+class KVGUI_EXPORT KvDialKnob : public KvCore::KvWidget {
 public:
     explicit KvDialKnob(KvCore::KvObject* ptrParent = nullptr);
     KvDialKnob(const KvDialKnob& objSrc) = default;

@@ -11,6 +11,7 @@
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -57,7 +58,7 @@ namespace KvGui {
 //   operations, so a derived class whose loop uses its members calls EndLoop
 //   first in its own destructor, before it deletes its widgets. The
 //   destructor stops the loop and waits for the thread.
-class KvDialog : public KvFrame {
+class KVGUI_EXPORT KvDialog : public KvFrame {
 public:
     // Starts the thread and returns once the window, the painter and the
     // event manager are in place (at least 500 ms).
@@ -133,7 +134,7 @@ protected:
     void EndLoop();
 
 private:
-    friend LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARAM lParam);
+    friend KVGUI_EXPORT LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARAM lParam);
 
     // A main window's close: stops the application's loop and the other
     // dialogs, pauses 1000 ms, clears the queued events, waits a while for

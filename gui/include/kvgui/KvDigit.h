@@ -4,6 +4,7 @@
 #include "kvcore/KvPolylineI.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -12,7 +13,7 @@ namespace KvGui {
 // the fore brush on the frame filled with the back brush, '-' lights the
 // middle one, anything else (0 for blank) none. Segments: 0 top, 1 upper
 // left, 2 middle, 3 lower left, 4 bottom, 5 upper right, 6 lower right.
-class KvDigit : public KvFrame {
+class KVGUI_EXPORT KvDigit : public KvFrame {
 public:
     // Blank, sized for a 25 x 45 frame until it gets one.
     explicit KvDigit(KvCore::KvObject* ptrParent = nullptr);

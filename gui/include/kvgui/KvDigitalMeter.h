@@ -4,6 +4,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvDigit.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -13,7 +14,7 @@ namespace KvGui {
 // they are its children but not in its sub-widget list. A rebuild (new frame,
 // new count) gives the digits the meter's brushes and shows the last value
 // set again; before the first value the row is blank.
-class KvDigitalMeter : public KvFrame {
+class KVGUI_EXPORT KvDigitalMeter : public KvFrame {
 public:
     // Five blank digits; the value is 0.
     explicit KvDigitalMeter(KvCore::KvObject* ptrParent = nullptr);

@@ -4,6 +4,7 @@
 
 #include "kvcore/KelSignal00.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -14,7 +15,7 @@ namespace KvGui {
 // filters, run Exec and read Get_strFilePath when it returned 1; a cancel
 // and a failed dialog (a path longer than 512 characters among them) both
 // give 0 and an empty path.
-class KvFileOpenDialog : public KvFrame {
+class KVGUI_EXPORT KvFileOpenDialog : public KvFrame {
 public:
     explicit KvFileOpenDialog(KvCore::KvObject* ptrParent = nullptr);
     KvFileOpenDialog(const KvFileOpenDialog& objSrc);

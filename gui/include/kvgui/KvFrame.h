@@ -4,6 +4,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvFrameStyle.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -11,7 +12,7 @@ namespace KvGui {
 // The framed windowless widget most widgets build on: a filled background,
 // an optional border, bitmap and caption, then the sub-widgets. It takes no
 // input itself.
-class KvFrame : public KvCore::KvWidget {
+class KVGUI_EXPORT KvFrame : public KvCore::KvWidget {
 public:
     explicit KvFrame(KvCore::KvObject* ptrParent = nullptr);
     KvFrame(const KvFrame& objSrc);

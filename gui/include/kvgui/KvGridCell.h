@@ -2,6 +2,7 @@
 
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvSimpleTextEdit.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -18,7 +19,7 @@ class KvSpinBox;
 // (a cell is no sub-widget). An optional delegate widget (check box, combo
 // box, spin box; not owned) is shown over the cell from a press until Enter
 // and then takes the cell's events.
-class KvGridCell : public KvSimpleTextEdit {
+class KVGUI_EXPORT KvGridCell : public KvSimpleTextEdit {
 public:
     explicit KvGridCell(KvCore::KvObject* ptrParent = nullptr);
     KvGridCell(const KvGridCell& objSrc) = default;

@@ -4,6 +4,7 @@
 #include "kelbase/KelObjectType.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvObject.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -12,7 +13,7 @@ class KvGridCell;
 
 // A grid's record of one row: its height and the cells in it, which it
 // does not own. Its parent object is the grid.
-class KvGridRow : public KvCore::KvObject {
+class KVGUI_EXPORT KvGridRow : public KvCore::KvObject {
 public:
     explicit KvGridRow(KvCore::KvObject* ptrParent = nullptr);
     KvGridRow(const KvGridRow& objSrc) = default;

@@ -3,6 +3,7 @@
 #include "kelbase/KelObjectType.h"
 #include "kelbase/StlVector.h"
 #include "kvcore/KvObject.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -14,7 +15,7 @@ class KvGridView;
 // with the anchor (top-left) and the opposite corner (bottom-right). Holds
 // pointers only; the grid owns every cell and drops its deleted cells from
 // here.
-class KvGridSelection : public KvCore::KvObject {
+class KVGUI_EXPORT KvGridSelection : public KvCore::KvObject {
 public:
     explicit KvGridSelection(KvCore::KvObject* ptrParent = nullptr);
     // An empty selection of no grid: nothing is copied.

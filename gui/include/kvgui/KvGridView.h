@@ -22,6 +22,7 @@
 #include "kvgui/KvHorizScrollBar.h"
 #include "kvgui/KvScrollBarPolicy.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -34,7 +35,7 @@ namespace KvGui {
 // 25 pixels high and columns 25 wide, and only rows and columns that fit
 // entirely are shown. The view cannot be copied: the copy and its source
 // would own the same cells.
-class KvGridView : public KvFrame {
+class KVGUI_EXPORT KvGridView : public KvFrame {
 public:
     explicit KvGridView(KvCore::KvObject* ptrParent = nullptr);
     KvGridView(const KvGridView&) = delete;

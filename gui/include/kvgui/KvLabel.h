@@ -1,13 +1,14 @@
 #pragma once
 
 #include "kvcore/KvWidget.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // Static text: the widget text in the widget pen, nothing else (no
 // background, no sub-widgets).
-class KvLabel : public KvCore::KvWidget {
+class KVGUI_EXPORT KvLabel : public KvCore::KvWidget {
 public:
     explicit KvLabel(KvCore::KvObject* ptrParent = nullptr);
     KvLabel(const KvLabel& objSrc);

@@ -11,6 +11,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -23,7 +24,7 @@ namespace KvGui {
 // Shift extends from the first selected row, Esc clears. The bar is not a
 // sub-widget; its parent is the view. The view cannot be copied: the copy
 // would share the bar's connection and the model's records.
-class KvListView : public KvFrame {
+class KVGUI_EXPORT KvListView : public KvFrame {
 public:
     explicit KvListView(KvCore::KvObject* ptrParent = nullptr);
     KvListView(const KvListView&) = delete;

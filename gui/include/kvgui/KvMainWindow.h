@@ -10,6 +10,7 @@
 #include "kvgui/KvProgressBar.h"
 #include "kvgui/KvStatusBar.h"
 #include "kvgui/KvToolBar.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -22,7 +23,7 @@ namespace KvGui {
 // Replacing or clearing a slot, removing a tool bar or clearing the list
 // destroys the object; the destructor destroys none of them. The slots are
 // painted, not hit-tested: widgets that take input are also sub-widgets.
-class KvMainWindow : public KvDialog {
+class KVGUI_EXPORT KvMainWindow : public KvDialog {
 public:
     explicit KvMainWindow(KvCore::KvObject* ptrParent = nullptr);
     // The copy refers to the same slot objects and tool bars.

@@ -8,6 +8,7 @@
 #include "kvcore/KvPoint3DI.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvAction.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -17,7 +18,7 @@ namespace KvGui {
 // menu), to the right of it for a sub-menu. While open, the root menu is the
 // process's pop-up layer (the top widget). Every item frame of one menu tree
 // is in the coordinates of the root menu's parent.
-class KvMenu : public KvAction {
+class KVGUI_EXPORT KvMenu : public KvAction {
 public:
     explicit KvMenu(KvCore::KvObject* ptrParent = nullptr);
     // Copies get items of their own (copies of the source's items, sub-menus

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvcore/KvColor.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -9,7 +10,7 @@ namespace KvGui {
 // The application gives the end value and the radii; the meter works out
 // both angles (model degrees) so that each band starts where the one before
 // ended. The start value is kept for the application.
-class KvMeterScale {
+class KVGUI_EXPORT KvMeterScale {
 public:
     // Values, radii and angles 0; green.
     KvMeterScale();

@@ -10,6 +10,7 @@
 #include "kvcore/KvWinFont.h"
 #include "kvgui/KvCursor.h"
 #include "kvgui/KvTextLine.h"
+#include "kvgui/kvgui_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -24,7 +25,7 @@ namespace KvGui {
 //
 // Positions are byte indexes; a selection is the bytes from the smaller of
 // its two bounds up to the larger, whichever way the mouse went.
-class KvMultiTextEdit : public KvCore::KvWidget {
+class KVGUI_EXPORT KvMultiTextEdit : public KvCore::KvWidget {
 public:
     // "Arial" 20, one empty line, yellow highlight.
     explicit KvMultiTextEdit(KvCore::KvObject* ptrParent = nullptr);

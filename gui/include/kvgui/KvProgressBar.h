@@ -2,12 +2,13 @@
 
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvSlider.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // A slider without input that shows its value as a filled gradient.
-class KvProgressBar : public KvSlider {
+class KVGUI_EXPORT KvProgressBar : public KvSlider {
 public:
     explicit KvProgressBar(KvCore::KvObject* ptrParent = nullptr);
     KvProgressBar(const KvProgressBar& objSrc);

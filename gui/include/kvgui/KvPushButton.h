@@ -6,6 +6,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -13,7 +14,7 @@ namespace KvGui {
 // A latching push button: every left press flips it between released
 // ("OFF", raised) and pressed ("ON", sunken, blue outline and text). The
 // text follows at each press.
-class KvPushButton : public KvFrame {
+class KVGUI_EXPORT KvPushButton : public KvFrame {
 public:
     // Released: text "OFF", toggle and icon flags false.
     explicit KvPushButton(KvCore::KvObject* ptrParent = nullptr);

@@ -7,6 +7,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KvButton.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -15,7 +16,7 @@ namespace KvGui {
 // 25-pixel squares 30 pixels apart; it keeps the index of the one chosen.
 // Set the frame before adding options: the options lay themselves out from
 // its corner.
-class KvRadioButton : public KvButton {
+class KVGUI_EXPORT KvRadioButton : public KvButton {
 public:
     explicit KvRadioButton(KvCore::KvObject* ptrParent = nullptr);
     KvRadioButton(const KvRadioButton& objSrc);

@@ -11,6 +11,7 @@
 #include "kvgui/KvHorizScrollBar.h"
 #include "kvgui/KvScrollBarPolicy.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -23,7 +24,7 @@ namespace KvGui {
 // the target through the same offset. The bars are embedded members, not
 // sub-widgets; the target is not owned, and a destroyed target is
 // forgotten.
-class KvScrollArea : public KvFrame {
+class KVGUI_EXPORT KvScrollArea : public KvFrame {
 public:
     explicit KvScrollArea(KvCore::KvObject* ptrParent = nullptr);
     // The copy's bars belong to the copy and report to it; it makes its own

@@ -8,6 +8,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvcore/KvWidget.h"
 #include "kvcore/KvWinFont.h"
+#include "kvgui/kvgui_export.h"
 #include "kvplatform/win32.h"
 
 namespace KV {
@@ -22,7 +23,7 @@ namespace KvGui {
 // The selection runs between the press index (m_lngSelStart) and the drag
 // index (m_lngSelEnd) in either order; every index is clipped to the text
 // where it is used, so values set from outside never reach past the text.
-class KvSimpleTextEdit : public KvCore::KvWidget {
+class KVGUI_EXPORT KvSimpleTextEdit : public KvCore::KvWidget {
 public:
     explicit KvSimpleTextEdit(KvCore::KvObject* ptrParent = nullptr);
     // The GDI font is not shared: each copy makes its own from the copied font.

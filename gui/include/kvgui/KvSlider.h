@@ -5,6 +5,7 @@
 #include "kvcore/KvWidget.h"
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KelSignal02.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -14,7 +15,7 @@ namespace KvGui {
 // progress bar. The setters store what they are given and clamp nothing;
 // dragging and the steps keep the value inside the range. Nothing here
 // repaints except a drag: callers use PostPaint.
-class KvSlider : public KvCore::KvWidget {
+class KVGUI_EXPORT KvSlider : public KvCore::KvWidget {
 public:
     explicit KvSlider(KvCore::KvObject* ptrParent = nullptr);
     // The copy's signals start without connections.

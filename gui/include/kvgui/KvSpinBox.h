@@ -4,6 +4,7 @@
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KelSignal02.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -13,7 +14,7 @@ namespace KvGui {
 // other. A left press on a button steps the value inside the range; the
 // value is shown, not edited. The setters store what they are given and
 // clamp nothing; nothing repaints but a press.
-class KvSpinBox : public KvFrame {
+class KVGUI_EXPORT KvSpinBox : public KvFrame {
 public:
     explicit KvSpinBox(KvCore::KvObject* ptrParent = nullptr);
     // The copy's signals start without connections.

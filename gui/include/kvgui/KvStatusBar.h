@@ -4,12 +4,13 @@
 
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvWidget.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // A one-line message strip; the message is the widget text.
-class KvStatusBar : public KvCore::KvWidget {
+class KVGUI_EXPORT KvStatusBar : public KvCore::KvWidget {
 public:
     explicit KvStatusBar(KvCore::KvObject* ptrParent = nullptr);
     KvStatusBar(const KvStatusBar& objSrc);

@@ -6,6 +6,7 @@
 #include "kvcore/KvRectI.h"
 #include "kvgui/KelSignal01.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -13,7 +14,7 @@ namespace KvGui {
 // A latching rocker switch: every left press flips it between released
 // ("OFF", red lower half) and pressed ("ON", green upper half, sunken, blue
 // outline). The text follows at each press.
-class KvSwitch : public KvFrame {
+class KVGUI_EXPORT KvSwitch : public KvFrame {
 public:
     // Released: text "OFF", toggle and icon flags false.
     explicit KvSwitch(KvCore::KvObject* ptrParent = nullptr);

@@ -7,6 +7,7 @@
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -22,7 +23,7 @@ class KvTabPage;
 // pages (not their content) and leave the selected and first visible
 // indexes as they are, so the selected page may then be missing. The
 // destructor deletes no page.
-class KvTabBar : public KvFrame {
+class KVGUI_EXPORT KvTabBar : public KvFrame {
 public:
     explicit KvTabBar(KvCore::KvObject* ptrParent = nullptr);
     // A copy starts without pages: two holders of one page would both

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvcore/KvWidget.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -12,7 +13,7 @@ class KvToolBox;
 // its tab's title and whose name is what the holder looks it up by. Its
 // parent object is the holder, which paints and hit-tests it itself; the
 // page is not one of the holder's sub-widgets.
-class KvTabPage : public KvCore::KvWidget {
+class KVGUI_EXPORT KvTabPage : public KvCore::KvWidget {
 public:
     explicit KvTabPage(KvCore::KvObject* ptrParent = nullptr);
     KvTabPage(const KvTabPage& objSrc) = default;

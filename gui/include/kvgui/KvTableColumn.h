@@ -4,13 +4,14 @@
 #include "kelbase/KelObjectType.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvTableModelIndex.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // A table or tree view's record of one column: its width and the model
 // cells listed for it, which it does not own. Its parent object is the view.
-class KvTableColumn : public KvCore::KvObject {
+class KVGUI_EXPORT KvTableColumn : public KvCore::KvObject {
 public:
     explicit KvTableColumn(KvCore::KvObject* ptrParent = nullptr);
     KvTableColumn(const KvTableColumn& objSrc) = default;

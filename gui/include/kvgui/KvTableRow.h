@@ -4,13 +4,14 @@
 #include "kelbase/KelObjectType.h"
 #include "kvcore/KvObject.h"
 #include "kvcore/KvTableModelIndex.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
 
 // A table or tree view's record of one row: its height and the model
 // cells listed for it, which it does not own. Its parent object is the view.
-class KvTableRow : public KvCore::KvObject {
+class KVGUI_EXPORT KvTableRow : public KvCore::KvObject {
 public:
     explicit KvTableRow(KvCore::KvObject* ptrParent = nullptr);
     KvTableRow(const KvTableRow& objSrc) = default;

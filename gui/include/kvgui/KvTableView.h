@@ -20,6 +20,7 @@
 #include "kvgui/KvTableColumn.h"
 #include "kvgui/KvTableRow.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -34,7 +35,7 @@ namespace KvGui {
 // cell, Esc clears. The bars are not sub-widgets; their parent is the view.
 // The view cannot be copied: the copy would share its records and the
 // bars' connections.
-class KvTableView : public KvFrame {
+class KVGUI_EXPORT KvTableView : public KvFrame {
 public:
     explicit KvTableView(KvCore::KvObject* ptrParent = nullptr);
     KvTableView(const KvTableView&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvcore/KvRectI.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -8,7 +9,7 @@ namespace KvGui {
 // One displayed line of the multi-line editor: its rectangle, the range of
 // text indexes it shows (the break character that ended it included) and
 // the selected part with its highlight rectangle.
-struct KvTextLine {
+struct KVGUI_EXPORT KvTextLine {
     KvTextLine();
     KvTextLine(const KvTextLine& objSrc) = default;
     // Takes the rectangle and the numbers; the target keeps its own

@@ -3,6 +3,7 @@
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -12,7 +13,7 @@ namespace KvGui {
 // its field with wrap-around. Every paint lays the boxes out from the frame
 // and sets the frame's right edge to the last arrow's; presses hit the
 // rectangles of the last paint, none before the first.
-class KvTimeEdit : public KvFrame {
+class KVGUI_EXPORT KvTimeEdit : public KvFrame {
 public:
     explicit KvTimeEdit(KvCore::KvObject* ptrParent = nullptr);
     KvTimeEdit(const KvTimeEdit& objSrc);

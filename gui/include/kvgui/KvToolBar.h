@@ -2,6 +2,7 @@
 
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -9,7 +10,7 @@ namespace KvGui {
 // A rounded panel with a grip strip on its left edge that holds tool widgets
 // as its sub-widgets. The frame's own background, border and caption are not
 // painted. It keeps the type name of its base.
-class KvToolBar : public KvFrame {
+class KVGUI_EXPORT KvToolBar : public KvFrame {
 public:
     explicit KvToolBar(KvCore::KvObject* ptrParent = nullptr);
     KvToolBar(const KvToolBar& objSrc);

@@ -7,6 +7,7 @@
 #include "kvcore/KelSignal00.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -22,7 +23,7 @@ class KvTabPage;
 // frame takes effect at the next AddTabPage, SetSelTab or RemoveTabPage.
 // Pages are owned as in the tab bar: removal deletes them, the destructor
 // does not.
-class KvToolBox : public KvFrame {
+class KVGUI_EXPORT KvToolBox : public KvFrame {
 public:
     explicit KvToolBox(KvCore::KvObject* ptrParent = nullptr);
     // A copy starts without pages: two holders of one page would both

@@ -20,6 +20,7 @@
 #include "kvgui/KvTableColumn.h"
 #include "kvgui/KvTableRow.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -37,7 +38,7 @@ namespace KvGui {
 // wide). The bars are not sub-widgets; their parent is the view. The view
 // cannot be copied: the copy would share its records and the bars'
 // connections.
-class KvTreeView : public KvFrame {
+class KVGUI_EXPORT KvTreeView : public KvFrame {
 public:
     explicit KvTreeView(KvCore::KvObject* ptrParent = nullptr);
     KvTreeView(const KvTreeView&) = delete;

@@ -4,6 +4,7 @@
 #include "kvcore/KvPolylineI.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvSlider.h"
+#include "kvgui/kvgui_export.h"
 
 namespace KV {
 namespace KvGui {
@@ -13,7 +14,7 @@ namespace KvGui {
 // pages it by a tenth of the range towards the press; the thumb is shown
 // but not dragged. Its rectangles are in the coordinates in which its
 // frame is given.
-class KvVertScrollBar : public KvSlider {
+class KVGUI_EXPORT KvVertScrollBar : public KvSlider {
 public:
     explicit KvVertScrollBar(KvCore::KvObject* ptrParent = nullptr);
     KvVertScrollBar(const KvVertScrollBar& objSrc);

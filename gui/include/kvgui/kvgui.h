@@ -59,3 +59,4 @@
 #include "kvgui/KvToolBox.h"
 #include "kvgui/KvTreeView.h"
 #include "kvgui/KvVertScrollBar.h"
+#include "kvgui/kvgui_export.h"

@@ -12,26 +12,27 @@
 // - on X11 the text is gone when the process ends (no clipboard manager holds it);
 // - texts of other programs larger than one X request (INCR transfers) are not read.
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 #define CF_TEXT 1
 
 // Fails (ERROR_ACCESS_DENIED) while another thread has the clipboard open; the
 // thread that has it open may open it again.
-BOOL OpenClipboard(HWND owner);
+KVPLATFORM_EXPORT BOOL OpenClipboard(HWND owner);
 // ERROR_CLIPBOARD_NOT_OPEN unless the calling thread has the clipboard open.
-BOOL CloseClipboard();
+KVPLATFORM_EXPORT BOOL CloseClipboard();
 // Frees the content and makes the opening window the owner. Needs the clipboard open.
-BOOL EmptyClipboard();
+KVPLATFORM_EXPORT BOOL EmptyClipboard();
 // The clipboard takes the block (GlobalAlloc'd, zero-terminated text) and frees
 // it when the content is replaced. Returns the block, NULL on failure. Needs the
 // clipboard open.
-HANDLE SetClipboardData(UINT format, HANDLE block);
+KVPLATFORM_EXPORT HANDLE SetClipboardData(UINT format, HANDLE block);
 // A block the clipboard still owns (valid until the content changes), NULL when
 // there is no text. Needs the clipboard open.
-HANDLE GetClipboardData(UINT format);
+KVPLATFORM_EXPORT HANDLE GetClipboardData(UINT format);
 // Whether text is on the clipboard; the clipboard need not be open.
-BOOL IsClipboardFormatAvailable(UINT format);
+KVPLATFORM_EXPORT BOOL IsClipboardFormatAvailable(UINT format);
 // The window that emptied the clipboard last in this process; NULL when the
 // content belongs to another program or nobody.
-HWND GetClipboardOwner();
+KVPLATFORM_EXPORT HWND GetClipboardOwner();

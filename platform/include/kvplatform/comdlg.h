@@ -6,6 +6,7 @@
 // through a shell); the answers that tests queue through the test hooks come
 // first on either display.
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 // ---- message box ----
@@ -41,7 +42,7 @@
 // the close box the last). On the headless display, or when no box can be
 // shown, it does not block: "caption: text" goes to the standard error stream
 // and the result is the first button (IDOK, IDYES, IDABORT or IDRETRY).
-int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+KVPLATFORM_EXPORT int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 // ---- file dialogs ----
 
@@ -50,7 +51,7 @@ typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 // The 32-bit block is 88 bytes: callers write 88 in lStructSize (76 for the
 // older form without the last three fields), which the layer accepts beside
 // its own, larger sizeof.
-typedef struct tagOFNA {
+typedef struct KVPLATFORM_EXPORT tagOFNA {
   DWORD lStructSize;
   HWND hwndOwner;
   HINSTANCE hInstance;
@@ -106,7 +107,7 @@ typedef struct tagOFNA {
 // zenity) the result is FALSE with CDERR_INITIALIZATION, also in GetLastError
 // as ERROR_NOT_SUPPORTED. OFN_ALLOWMULTISELECT and hook procedures are not
 // supported; OFN_OVERWRITEPROMPT is always on for saving with zenity.
-BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn);
-BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn);
+KVPLATFORM_EXPORT BOOL GetOpenFileNameA(LPOPENFILENAMEA ofn);
+KVPLATFORM_EXPORT BOOL GetSaveFileNameA(LPOPENFILENAMEA ofn);
 // The reason of the calling thread's last failed file dialog.
-DWORD CommDlgExtendedError();
+KVPLATFORM_EXPORT DWORD CommDlgExtendedError();

@@ -13,6 +13,7 @@
 //   has Arial's metrics. Narrow text is Windows-1252;
 // - a shape with a device coordinate beyond +-2^24 draws nothing.
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 // ---- colours ----
@@ -117,7 +118,7 @@
 #define TMPF_VECTOR 0x02
 #define TMPF_TRUETYPE 0x04
 
-typedef struct tagTEXTMETRICA {
+typedef struct KVPLATFORM_EXPORT tagTEXTMETRICA {
   LONG tmHeight;
   LONG tmAscent;
   LONG tmDescent;
@@ -172,7 +173,7 @@ typedef LPTEXTMETRICA LPTEXTMETRIC;
 #define LR_LOADFROMFILE 0x00000010
 #define LR_CREATEDIBSECTION 0x00002000
 
-typedef struct tagBITMAP {
+typedef struct KVPLATFORM_EXPORT tagBITMAP {
   LONG bmType;
   LONG bmWidth;
   LONG bmHeight;
@@ -182,14 +183,14 @@ typedef struct tagBITMAP {
   LPVOID bmBits;
 } BITMAP, *PBITMAP, *LPBITMAP;
 
-typedef struct tagRGBQUAD {
+typedef struct KVPLATFORM_EXPORT tagRGBQUAD {
   BYTE rgbBlue;
   BYTE rgbGreen;
   BYTE rgbRed;
   BYTE rgbReserved;
 } RGBQUAD, *LPRGBQUAD;
 
-typedef struct tagBITMAPINFOHEADER {
+typedef struct KVPLATFORM_EXPORT tagBITMAPINFOHEADER {
   DWORD biSize;
   LONG biWidth;
   LONG biHeight;
@@ -203,14 +204,14 @@ typedef struct tagBITMAPINFOHEADER {
   DWORD biClrImportant;
 } BITMAPINFOHEADER, *PBITMAPINFOHEADER, *LPBITMAPINFOHEADER;
 
-typedef struct tagBITMAPINFO {
+typedef struct KVPLATFORM_EXPORT tagBITMAPINFO {
   BITMAPINFOHEADER bmiHeader;
   RGBQUAD bmiColors[1];
 } BITMAPINFO, *PBITMAPINFO, *LPBITMAPINFO;
 
 // The file header of a .bmp file: 14 bytes, no padding, as written to disk.
 #pragma pack(push, 2)
-typedef struct tagBITMAPFILEHEADER {
+typedef struct KVPLATFORM_EXPORT tagBITMAPFILEHEADER {
   WORD bfType;
   DWORD bfSize;
   WORD bfReserved1;
@@ -236,7 +237,7 @@ static_assert(sizeof(RGBQUAD) == 4, "RGBQUAD layout");
 #define PFD_TYPE_COLORINDEX 1
 #define PFD_MAIN_PLANE 0
 
-typedef struct tagPIXELFORMATDESCRIPTOR {
+typedef struct KVPLATFORM_EXPORT tagPIXELFORMATDESCRIPTOR {
   WORD nSize;
   WORD nVersion;
   DWORD dwFlags;
@@ -272,96 +273,96 @@ static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "PIXELFORMATDESCRIPTOR layout
 // defaults: the shared 1 x 1 monochrome stock bitmap, BLACK_PEN, WHITE_BRUSH,
 // SYSTEM_FONT, black text on a white OPAQUE background, ALTERNATE fill,
 // MM_TEXT, viewport origin (0, 0).
-HDC CreateCompatibleDC(HDC hdc);
+KVPLATFORM_EXPORT HDC CreateCompatibleDC(HDC hdc);
 // Only the "DISPLAY" driver exists: a screen DC, 32 bits per pixel, for
 // metrics and compatible bitmaps. Delete it with DeleteDC.
-HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devmode);
+KVPLATFORM_EXPORT HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devmode);
 // Deletes a memory or screen DC; the objects selected into it are freed from
 // it, not deleted. A window's own DC cannot be deleted (FALSE).
-BOOL DeleteDC(HDC hdc);
+KVPLATFORM_EXPORT BOOL DeleteDC(HDC hdc);
 
 // Returns the previously selected object of the same type; null on failure
 // (null or stale object, a bitmap selected into another DC, a bitmap into a
 // window or screen DC).
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
+KVPLATFORM_EXPORT HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 // FALSE, deleting nothing, for a stale handle or an object still selected
 // into a DC. Stock objects are never deleted (TRUE).
-BOOL DeleteObject(HGDIOBJ object);
-HGDIOBJ GetStockObject(int which);
-HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
-DWORD GetObjectType(HGDIOBJ object);
+KVPLATFORM_EXPORT BOOL DeleteObject(HGDIOBJ object);
+KVPLATFORM_EXPORT HGDIOBJ GetStockObject(int which);
+KVPLATFORM_EXPORT HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
+KVPLATFORM_EXPORT DWORD GetObjectType(HGDIOBJ object);
 // Bitmaps only: fills a BITMAP (bmBits set for DIB sections); returns the
 // bytes written, sizeof(BITMAP) for a null buffer, 0 on failure.
-int GetObjectA(HANDLE object, int size, LPVOID buffer);
+KVPLATFORM_EXPORT int GetObjectA(HANDLE object, int size, LPVOID buffer);
 
-HPEN CreatePen(int style, int width, COLORREF color);
-HBRUSH CreateSolidBrush(COLORREF color);
+KVPLATFORM_EXPORT HPEN CreatePen(int style, int width, COLORREF color);
+KVPLATFORM_EXPORT HBRUSH CreateSolidBrush(COLORREF color);
 // The 8 x 8 hatch is aligned to device (0, 0); its gaps take the DC's
 // background colour in OPAQUE mode and are left alone in TRANSPARENT mode.
-HBRUSH CreateHatchBrush(int hatch, COLORREF color);
+KVPLATFORM_EXPORT HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 
-COLORREF SetTextColor(HDC hdc, COLORREF color);
-COLORREF GetTextColor(HDC hdc);
-COLORREF SetBkColor(HDC hdc, COLORREF color);
-COLORREF GetBkColor(HDC hdc);
-int SetBkMode(HDC hdc, int mode);
-int GetBkMode(HDC hdc);
+KVPLATFORM_EXPORT COLORREF SetTextColor(HDC hdc, COLORREF color);
+KVPLATFORM_EXPORT COLORREF GetTextColor(HDC hdc);
+KVPLATFORM_EXPORT COLORREF SetBkColor(HDC hdc, COLORREF color);
+KVPLATFORM_EXPORT COLORREF GetBkColor(HDC hdc);
+KVPLATFORM_EXPORT int SetBkMode(HDC hdc, int mode);
+KVPLATFORM_EXPORT int GetBkMode(HDC hdc);
 // ALTERNATE or WINDING.
-int SetPolyFillMode(HDC hdc, int mode);
-int GetPolyFillMode(HDC hdc);
-int GetMapMode(HDC hdc);
-BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT previous);
-BOOL GetViewportOrgEx(HDC hdc, LPPOINT origin);
+KVPLATFORM_EXPORT int SetPolyFillMode(HDC hdc, int mode);
+KVPLATFORM_EXPORT int GetPolyFillMode(HDC hdc);
+KVPLATFORM_EXPORT int GetMapMode(HDC hdc);
+KVPLATFORM_EXPORT BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT previous);
+KVPLATFORM_EXPORT BOOL GetViewportOrgEx(HDC hdc, LPPOINT origin);
 
 // ---- drawing (logical coordinates; right and bottom edges exclusive) ----
 
-BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous);
-BOOL GetCurrentPositionEx(HDC hdc, LPPOINT position);
+KVPLATFORM_EXPORT BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous);
+KVPLATFORM_EXPORT BOOL GetCurrentPositionEx(HDC hdc, LPPOINT position);
 // Draws up to but not including (x, y) and makes it the current position.
-BOOL LineTo(HDC hdc, int x, int y);
-BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
-BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height);
-BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
+KVPLATFORM_EXPORT BOOL LineTo(HDC hdc, int x, int y);
+KVPLATFORM_EXPORT BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
+KVPLATFORM_EXPORT BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height);
+KVPLATFORM_EXPORT BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
 // Counter-clockwise (on screen) from the radial through (x1, y1) to the one through (x2, y2).
-BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
-BOOL Polygon(HDC hdc, const POINT* points, int count);
+KVPLATFORM_EXPORT BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
+KVPLATFORM_EXPORT BOOL Polygon(HDC hdc, const POINT* points, int count);
 // Fills [left, right) x [top, bottom) with the brush; 0 for a null brush.
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
-COLORREF GetPixel(HDC hdc, int x, int y);
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
+KVPLATFORM_EXPORT int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
+KVPLATFORM_EXPORT COLORREF GetPixel(HDC hdc, int x, int y);
+KVPLATFORM_EXPORT COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 
 // Only SRCCOPY. Monochrome sources become the destination's text colour (0
 // bits) and background colour (1 bits); a colour source copied into a
 // monochrome bitmap gives 1 where it equals the source DC's background colour.
 // The alpha byte of a source pixel is never copied.
-BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
+KVPLATFORM_EXPORT BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 
 // ---- fonts and text ----
 
 // A positive height is the cell height (ascent + descent), a negative one the
 // character height; 0 picks 16 pixels. Width, escapement, orientation,
 // underline, strike-out, character set, precisions and quality are ignored.
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+KVPLATFORM_EXPORT HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                   DWORD quality, DWORD pitchAndFamily, LPCSTR face);
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+KVPLATFORM_EXPORT HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                   DWORD quality, DWORD pitchAndFamily, LPCWSTR face);
-BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);
+KVPLATFORM_EXPORT BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA metrics);
 // cx = the sum of the characters' advances, cy = the font's cell height.
-BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size);
-BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size);
+KVPLATFORM_EXPORT BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR text, int length, LPSIZE size);
+KVPLATFORM_EXPORT BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size);
 #define GetTextExtentPoint32 GetTextExtentPoint32A
 // The reference point is the top-left of the text cell (TA_TOP | TA_LEFT);
 // control characters are drawn as glyphs; the current position is unchanged.
-BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
+KVPLATFORM_EXPORT BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length);
 // ETO_CLIPPED clips to rect, ETO_OPAQUE fills rect with the background
 // colour; dx, when given, holds each character's advance.
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx);
+KVPLATFORM_EXPORT BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const INT* dx);
 // Lines break at "\n", "\r" and "\r\n". Supported flags: DT_CALCRECT,
 // DT_NOPREFIX, DT_SINGLELINE, DT_CENTER, DT_RIGHT, DT_VCENTER, DT_BOTTOM,
 // DT_NOCLIP (no word breaking, no tab expansion). Returns the text height.
-int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format);
+KVPLATFORM_EXPORT int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format);
 
 // ---- bitmaps and DIBs ----
 
@@ -369,19 +370,19 @@ int DrawTextA(HDC hdc, LPCSTR text, int length, LPRECT rect, UINT format);
 // holding its monochrome stock bitmap still gives colour: the screen DC is
 // such a memory DC here. A width or height of 0 gives a 1 x 1 monochrome
 // bitmap, as on Windows.
-HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+KVPLATFORM_EXPORT HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // bitsPerPixel 1, 24 or 32; bits (may be null) are top-down rows aligned to 2 bytes.
-HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+KVPLATFORM_EXPORT HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // 24 or 32 bits per pixel, BI_RGB. *bits receives the pixels in the DIB's
 // own row order (bottom-up for a positive height), which stay in sync with
 // drawing done through a DC.
-HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
+KVPLATFORM_EXPORT HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD offset);
 // Top-down rows with stride bmWidthBytes; returns the bytes copied.
-LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+KVPLATFORM_EXPORT LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
 // 24- or 32-bit BI_RGB DIB rows, bottom-up for a positive height. With null
 // bits and biBitCount 0, fills the header instead. Returns the lines copied.
-int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage);
-int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+KVPLATFORM_EXPORT int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, LPBITMAPINFO info, UINT usage);
+KVPLATFORM_EXPORT int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
               UINT usage);
 // IMAGE_BITMAP only. With LR_LOADFROMFILE, name is a .bmp path (backslashes
 // are accepted); otherwise a resource of module (null: the program), by
@@ -389,17 +390,17 @@ int SetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
 // number beyond 16 bits names nothing: ERROR_RESOURCE_NAME_NOT_FOUND). Width
 // and height must be 0 (the image's own size). The result is a 32-bit
 // device-dependent bitmap.
-HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags);
+KVPLATFORM_EXPORT HANDLE LoadImageA(HINSTANCE module, LPCSTR name, UINT type, int width, int height, UINT flags);
 
 // ---- pixel formats (the OpenGL context itself is made by wgl*) ----
 
 // One format exists (index 1): RGBA 32 bits, depth 24, stencil 8, double
 // buffered, for windows and bitmaps, OpenGL and GDI. 0 for a descriptor
 // that is not version 1 RGBA.
-int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* descriptor);
+KVPLATFORM_EXPORT int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* descriptor);
 // Once per DC, as on Windows; setting the same format again succeeds.
-BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
-int GetPixelFormat(HDC hdc);
+KVPLATFORM_EXPORT BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
+KVPLATFORM_EXPORT int GetPixelFormat(HDC hdc);
 // Copies the frame of the calling thread's current GL context (made current
 // with this window DC) into the window; FALSE when there is nothing to copy.
-BOOL SwapBuffers(HDC hdc);
+KVPLATFORM_EXPORT BOOL SwapBuffers(HDC hdc);

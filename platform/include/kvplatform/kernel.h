@@ -3,13 +3,14 @@
 
 #include <cstdarg>
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 // ---- errors ----
 
 // Last-error value of the calling thread.
-DWORD GetLastError();
-void SetLastError(DWORD code);
+KVPLATFORM_EXPORT DWORD GetLastError();
+KVPLATFORM_EXPORT void SetLastError(DWORD code);
 
 #define ERROR_SUCCESS 0L
 #define NO_ERROR 0L
@@ -57,11 +58,11 @@ void SetLastError(DWORD code);
 // buffer is really a char** that receives a block to release with LocalFree.
 // Returns the number of characters without the terminating NUL, 0 on failure
 // (ERROR_MR_MID_NOT_FOUND for an unknown code). Inserts are never expanded.
-DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer, DWORD size,
+KVPLATFORM_EXPORT DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId, LPSTR buffer, DWORD size,
                      va_list* arguments);
 // Releases a block from FormatMessageA. Returns NULL when done, the block itself
 // (ERROR_INVALID_HANDLE) for a pointer the layer did not hand out.
-HLOCAL LocalFree(HLOCAL block);
+KVPLATFORM_EXPORT HLOCAL LocalFree(HLOCAL block);
 
 // ---- global memory ----
 
@@ -74,20 +75,20 @@ HLOCAL LocalFree(HLOCAL block);
 // Every block is handed out as a handle, also with GMEM_FIXED (Windows returns the
 // address itself for fixed blocks); GlobalLock gives the address. Blocks are
 // always zero-filled and keep exactly the size asked for (at least one byte).
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
+KVPLATFORM_EXPORT HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 // The block's address; counts the lock. NULL for an unknown handle.
-LPVOID GlobalLock(HGLOBAL block);
+KVPLATFORM_EXPORT LPVOID GlobalLock(HGLOBAL block);
 // TRUE while the block stays locked; FALSE with NO_ERROR once unlocked, FALSE with
 // ERROR_NOT_LOCKED when it was not locked.
-BOOL GlobalUnlock(HGLOBAL block);
+KVPLATFORM_EXPORT BOOL GlobalUnlock(HGLOBAL block);
 // The size given to GlobalAlloc; 0 for an unknown handle.
-SIZE_T GlobalSize(HGLOBAL block);
+KVPLATFORM_EXPORT SIZE_T GlobalSize(HGLOBAL block);
 // NULL when freed; the handle itself on failure.
-HGLOBAL GlobalFree(HGLOBAL block);
+KVPLATFORM_EXPORT HGLOBAL GlobalFree(HGLOBAL block);
 
 // ---- threads ----
 
-typedef struct _SECURITY_ATTRIBUTES {
+typedef struct KVPLATFORM_EXPORT _SECURITY_ATTRIBUTES {
   DWORD nLength;
   LPVOID lpSecurityDescriptor;
   BOOL bInheritHandle;
@@ -119,59 +120,59 @@ typedef PTHREAD_START_ROUTINE LPTHREAD_START_ROUTINE;
 // its start until ResumeThread. The 32-bit thread id (never 0, never reused) is
 // stored before the call returns. Security attributes are ignored. NULL on
 // failure (*threadId is then 0).
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stackSize, LPTHREAD_START_ROUTINE fn, LPVOID parameter,
+KVPLATFORM_EXPORT HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stackSize, LPTHREAD_START_ROUTINE fn, LPVOID parameter,
                     DWORD flags, LPDWORD threadId);
 // Previous suspend count; (DWORD)-1 for an unknown handle.
-DWORD ResumeThread(HANDLE thread);
+KVPLATFORM_EXPORT DWORD ResumeThread(HANDLE thread);
 // Raises the suspend count and returns the previous one. Differs from Windows:
 // stopping a thread at an arbitrary instruction is unsafe on Linux (it may hold
 // the allocator's or the C library's locks), so a thread stops only at a safe
 // point: at once when it suspends itself, before its function when it has not
 // started yet, and otherwise when it next calls Sleep or WaitForSingleObject.
-DWORD SuspendThread(HANDLE thread);
+KVPLATFORM_EXPORT DWORD SuspendThread(HANDLE thread);
 // Differs from Windows: a thread cannot be killed safely on Linux, so the thread
 // is marked ended with the exit code at once (its handle is signalled and
 // GetExitCodeThread reports the code); a thread that has not started never runs
 // its function, one stopped at a safe point never runs again, and one that is
 // running continues until its function returns, its result then discarded.
-BOOL TerminateThread(HANDLE thread, DWORD exitCode);
+KVPLATFORM_EXPORT BOOL TerminateThread(HANDLE thread, DWORD exitCode);
 // The Windows priority (THREAD_PRIORITY_*) is recorded and read back. Differs
 // from Windows: the OS scheduling priority is not changed, because Linux does not
 // let an unprivileged process raise a thread's priority again after lowering it.
-BOOL SetThreadPriority(HANDLE thread, int priority);
-int GetThreadPriority(HANDLE thread);
+KVPLATFORM_EXPORT BOOL SetThreadPriority(HANDLE thread, int priority);
+KVPLATFORM_EXPORT int GetThreadPriority(HANDLE thread);
 // The pseudo-handle (HANDLE)-2 that always means the calling thread.
-HANDLE GetCurrentThread();
-DWORD GetCurrentThreadId();
-DWORD GetCurrentProcessId();
+KVPLATFORM_EXPORT HANDLE GetCurrentThread();
+KVPLATFORM_EXPORT DWORD GetCurrentThreadId();
+KVPLATFORM_EXPORT DWORD GetCurrentProcessId();
 // STILL_ACTIVE while the thread runs, then its exit code.
-BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
+KVPLATFORM_EXPORT BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // Thread handles only: WAIT_OBJECT_0 once the thread has ended, WAIT_TIMEOUT after
 // the time-out (INFINITE waits for ever), WAIT_FAILED for an unknown handle.
-DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
+KVPLATFORM_EXPORT DWORD WaitForSingleObject(HANDLE object, DWORD milliseconds);
 // Closes a thread handle (the thread itself runs on).
-BOOL CloseHandle(HANDLE object);
+KVPLATFORM_EXPORT BOOL CloseHandle(HANDLE object);
 
 // ---- timing ----
 
 // Sleeps at least the given time (INFINITE: for ever); Sleep(0) yields.
-void Sleep(DWORD milliseconds);
+KVPLATFORM_EXPORT void Sleep(DWORD milliseconds);
 // Milliseconds since an arbitrary start, wrapping at 2^32.
-DWORD GetTickCount();
+KVPLATFORM_EXPORT DWORD GetTickCount();
 // CLOCK_MONOTONIC in nanoseconds; the frequency is always 1000000000.
-BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
-BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+KVPLATFORM_EXPORT BOOL QueryPerformanceCounter(LARGE_INTEGER* count);
+KVPLATFORM_EXPORT BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 
 // ---- files and directories ----
 // Paths may use "\" or "/" as separator; "\" is read as "/". Drive letters have
 // no meaning on Linux and are not interpreted.
 
-typedef struct _FILETIME {
+typedef struct KVPLATFORM_EXPORT _FILETIME {
   DWORD dwLowDateTime;
   DWORD dwHighDateTime;
 } FILETIME, *PFILETIME, *LPFILETIME;
 
-typedef struct _WIN32_FIND_DATAA {
+typedef struct KVPLATFORM_EXPORT _WIN32_FIND_DATAA {
   DWORD dwFileAttributes;
   FILETIME ftCreationTime;
   FILETIME ftLastAccessTime;
@@ -196,19 +197,19 @@ typedef struct _WIN32_FIND_DATAA {
 // entries "." and ".." come first when they match, the others follow in name
 // order. A pattern without wildcards finds that one entry. INVALID_HANDLE_VALUE
 // with ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND when nothing matches.
-HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data);
+KVPLATFORM_EXPORT HANDLE FindFirstFileA(LPCSTR pattern, LPWIN32_FIND_DATAA data);
 // FALSE with ERROR_NO_MORE_FILES after the last entry.
-BOOL FindNextFileA(HANDLE search, LPWIN32_FIND_DATAA data);
-BOOL FindClose(HANDLE search);
+KVPLATFORM_EXPORT BOOL FindNextFileA(HANDLE search, LPWIN32_FIND_DATAA data);
+KVPLATFORM_EXPORT BOOL FindClose(HANDLE search);
 // FILE_ATTRIBUTE_DIRECTORY for directories, FILE_ATTRIBUTE_NORMAL for other
 // entries (with FILE_ATTRIBUTE_READONLY when the owner may not write);
 // INVALID_FILE_ATTRIBUTES on failure.
-DWORD GetFileAttributesA(LPCSTR path);
-BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES security);
-BOOL RemoveDirectoryA(LPCSTR path);
-BOOL DeleteFileA(LPCSTR path);
+KVPLATFORM_EXPORT DWORD GetFileAttributesA(LPCSTR path);
+KVPLATFORM_EXPORT BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES security);
+KVPLATFORM_EXPORT BOOL RemoveDirectoryA(LPCSTR path);
+KVPLATFORM_EXPORT BOOL DeleteFileA(LPCSTR path);
 // Fails with ERROR_ALREADY_EXISTS when the new name exists, as on Windows.
-BOOL MoveFileA(LPCSTR existingName, LPCSTR newName);
+KVPLATFORM_EXPORT BOOL MoveFileA(LPCSTR existingName, LPCSTR newName);
 
 // ---- modules ----
 
@@ -216,8 +217,8 @@ BOOL MoveFileA(LPCSTR existingName, LPCSTR newName);
 // library loaded in the process ("kvgui.dll" finds libkvgui.so); names are matched
 // without regard to case, "lib" and ".dll"/".so"/".exe" being optional. NULL with
 // ERROR_MOD_NOT_FOUND when there is none.
-HMODULE GetModuleHandleA(LPCSTR moduleName);
+KVPLATFORM_EXPORT HMODULE GetModuleHandleA(LPCSTR moduleName);
 // The full path of the program (module NULL) or of a loaded library. A path that
 // does not fit is cut to size - 1 characters plus NUL; the result is then size,
 // with ERROR_INSUFFICIENT_BUFFER. Otherwise the length without the NUL.
-DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+KVPLATFORM_EXPORT DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);

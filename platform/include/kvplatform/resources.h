@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 namespace kvp {
@@ -17,9 +18,9 @@ namespace kvp {
 // valid for the program's life (compiled-in data does). Returns 1 when
 // registered, 0 when the module already has a bitmap with that id (the first
 // stays), -1 for a null module name or data.
-int RegisterBitmapResource(const char* module, WORD id, const void* data, size_t size);
+KVPLATFORM_EXPORT int RegisterBitmapResource(const char* module, WORD id, const void* data, size_t size);
 // The same for a resource with a string name (matched without regard to
 // case); "#123" is the id 123, and -1 for a "#" number beyond 16 bits.
-int RegisterBitmapResource(const char* module, const char* name, const void* data, size_t size);
+KVPLATFORM_EXPORT int RegisterBitmapResource(const char* module, const char* name, const void* data, size_t size);
 
 }  // namespace kvp

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 namespace kvp::testing {
@@ -14,29 +15,29 @@ namespace kvp::testing {
 // ---- kernel ----
 
 // GetTickCount returns value until ThawTickCount.
-void FreezeTickCount(DWORD value);
-void ThawTickCount();
+KVPLATFORM_EXPORT void FreezeTickCount(DWORD value);
+KVPLATFORM_EXPORT void ThawTickCount();
 // The next count calls of CreateThread fail (NULL, thread id 0).
-void FailCreateThread(int count);
+KVPLATFORM_EXPORT void FailCreateThread(int count);
 // Thread handles not yet closed.
-size_t ThreadHandleCount();
+KVPLATFORM_EXPORT size_t ThreadHandleCount();
 // The next count calls of GlobalAlloc fail (NULL, ERROR_NOT_ENOUGH_MEMORY).
-void FailGlobalAlloc(int count);
+KVPLATFORM_EXPORT void FailGlobalAlloc(int count);
 // Global memory blocks not yet freed.
-size_t GlobalBlockCount();
+KVPLATFORM_EXPORT size_t GlobalBlockCount();
 
 // ---- clipboard ----
 
 // The next count calls of OpenClipboard fail (ERROR_ACCESS_DENIED).
-void FailOpenClipboard(int count);
+KVPLATFORM_EXPORT void FailOpenClipboard(int count);
 // The next count calls of GetClipboardData find no data (NULL), whatever
 // IsClipboardFormatAvailable says.
-void FailGetClipboardData(int count);
+KVPLATFORM_EXPORT void FailGetClipboardData(int count);
 
 // ---- file dialogs and message boxes ----
 
 // What GetOpenFileNameA / GetSaveFileNameA were asked.
-struct FileDialogRecord {
+struct KVPLATFORM_EXPORT FileDialogRecord {
   bool save;
   std::string title;
   std::vector<std::pair<std::string, std::string>> filters;  // (name, patterns)
@@ -48,21 +49,21 @@ struct FileDialogRecord {
   std::string initialDir;
 };
 
-struct MessageBoxRecord {
+struct KVPLATFORM_EXPORT MessageBoxRecord {
   std::string text;
   std::string caption;
   unsigned type;
 };
 
 // The next file dialog chooses path (or is cancelled), on either display.
-void QueueFileDialogAnswer(const std::string& path);
-void QueueFileDialogCancel();
+KVPLATFORM_EXPORT void QueueFileDialogAnswer(const std::string& path);
+KVPLATFORM_EXPORT void QueueFileDialogCancel();
 // Every file dialog since the last call, oldest first.
-std::vector<FileDialogRecord> TakeFileDialogRecords();
+KVPLATFORM_EXPORT std::vector<FileDialogRecord> TakeFileDialogRecords();
 // The next message box returns answer (IDOK, IDYES ...) without showing.
-void QueueMessageBoxAnswer(int answer);
-std::vector<MessageBoxRecord> TakeMessageBoxes();
+KVPLATFORM_EXPORT void QueueMessageBoxAnswer(int answer);
+KVPLATFORM_EXPORT std::vector<MessageBoxRecord> TakeMessageBoxes();
 // Drops queued answers and records.
-void ClearDialogScript();
+KVPLATFORM_EXPORT void ClearDialogScript();
 
 }  // namespace kvp::testing

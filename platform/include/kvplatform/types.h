@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kvplatform/kvplatform_export.h"
+
 #define WINAPI
 #define CALLBACK
 #ifndef APIENTRY  // <GL/gl.h> defines it too
@@ -88,12 +90,12 @@ KVP_DECLARE_HANDLE(HGLRC);
 
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 
-typedef struct tagPOINT {
+typedef struct KVPLATFORM_EXPORT tagPOINT {
   LONG x;
   LONG y;
 } POINT, *PPOINT, *LPPOINT;
 
-typedef struct tagRECT {
+typedef struct KVPLATFORM_EXPORT tagRECT {
   LONG left;
   LONG top;
   LONG right;
@@ -101,12 +103,12 @@ typedef struct tagRECT {
 } RECT, *PRECT, *LPRECT;
 typedef const RECT* LPCRECT;
 
-typedef struct tagSIZE {
+typedef struct KVPLATFORM_EXPORT tagSIZE {
   LONG cx;
   LONG cy;
 } SIZE, *PSIZE, *LPSIZE;
 
-typedef union _LARGE_INTEGER {
+typedef union KVPLATFORM_EXPORT _LARGE_INTEGER {
   struct {
     DWORD LowPart;
     LONG HighPart;
@@ -118,7 +120,7 @@ typedef union _LARGE_INTEGER {
   LONGLONG QuadPart;
 } LARGE_INTEGER;
 
-typedef struct _GUID {
+typedef struct KVPLATFORM_EXPORT _GUID {
   uint32_t Data1;
   uint16_t Data2;
   uint16_t Data3;

@@ -25,11 +25,12 @@
 //   ShowWindow, SetWindowPos (without SWP_NOACTIVATE), SetActiveWindow or SetFocus.
 // - Cursors and icons are stock handles only; SetCursor records the handle.
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
-typedef struct tagWNDCLASSA {
+typedef struct KVPLATFORM_EXPORT tagWNDCLASSA {
   UINT style;
   WNDPROC lpfnWndProc;
   int cbClsExtra;
@@ -42,7 +43,7 @@ typedef struct tagWNDCLASSA {
   LPCSTR lpszClassName;
 } WNDCLASSA, *PWNDCLASSA, *LPWNDCLASSA;
 
-typedef struct tagMSG {
+typedef struct KVPLATFORM_EXPORT tagMSG {
   HWND hwnd;
   UINT message;
   WPARAM wParam;
@@ -51,7 +52,7 @@ typedef struct tagMSG {
   POINT pt;
 } MSG, *PMSG, *LPMSG;
 
-typedef struct tagPAINTSTRUCT {
+typedef struct KVPLATFORM_EXPORT tagPAINTSTRUCT {
   HDC hdc;
   BOOL fErase;
   RECT rcPaint;
@@ -61,7 +62,7 @@ typedef struct tagPAINTSTRUCT {
 } PAINTSTRUCT, *PPAINTSTRUCT, *LPPAINTSTRUCT;
 
 // lParam of WM_NCCREATE and WM_CREATE.
-typedef struct tagCREATESTRUCTA {
+typedef struct KVPLATFORM_EXPORT tagCREATESTRUCTA {
   LPVOID lpCreateParams;
   HINSTANCE hInstance;
   HMENU hMenu;
@@ -321,36 +322,36 @@ typedef struct tagCREATESTRUCTA {
 // ---- window classes ----
 // Classes are process-wide, keyed by name (without regard to case) and instance.
 // A second registration fails with ERROR_CLASS_ALREADY_EXISTS and leaves the first usable.
-ATOM RegisterClassA(const WNDCLASSA* wc);
+KVPLATFORM_EXPORT ATOM RegisterClassA(const WNDCLASSA* wc);
 // Fails with ERROR_CLASS_HAS_WINDOWS while a window of the class exists.
-BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
-BOOL GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA wc);
+KVPLATFORM_EXPORT BOOL UnregisterClassA(LPCSTR className, HINSTANCE instance);
+KVPLATFORM_EXPORT BOOL GetClassInfoA(HINSTANCE instance, LPCSTR className, LPWNDCLASSA wc);
 
 // ---- windows ----
 // Creates a hidden top-level window owned by the calling thread. CW_USEDEFAULT
 // places it at the layer's default position; a CW_USEDEFAULT width takes 640 × 480.
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+KVPLATFORM_EXPORT HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
-BOOL DestroyWindow(HWND hwnd);
-BOOL IsWindow(HWND hwnd);
-BOOL IsWindowVisible(HWND hwnd);
+KVPLATFORM_EXPORT BOOL DestroyWindow(HWND hwnd);
+KVPLATFORM_EXPORT BOOL IsWindow(HWND hwnd);
+KVPLATFORM_EXPORT BOOL IsWindowVisible(HWND hwnd);
 // From any thread; the work runs on the window's thread (WM_SHOWWINDOW, WM_SIZE are sent there).
-BOOL ShowWindow(HWND hwnd, int cmdShow);
-BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
-BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-BOOL GetWindowRect(HWND hwnd, LPRECT rect);
-BOOL GetClientRect(HWND hwnd, LPRECT rect);
-BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
-int GetWindowTextA(HWND hwnd, LPSTR buffer, int maxCount);
-DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);
+KVPLATFORM_EXPORT BOOL ShowWindow(HWND hwnd, int cmdShow);
+KVPLATFORM_EXPORT BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+KVPLATFORM_EXPORT BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+KVPLATFORM_EXPORT BOOL GetWindowRect(HWND hwnd, LPRECT rect);
+KVPLATFORM_EXPORT BOOL GetClientRect(HWND hwnd, LPRECT rect);
+KVPLATFORM_EXPORT BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
+KVPLATFORM_EXPORT int GetWindowTextA(HWND hwnd, LPSTR buffer, int maxCount);
+KVPLATFORM_EXPORT DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);
 // Only for windows of the calling thread; NULL fails.
-HWND SetActiveWindow(HWND hwnd);
-HWND GetActiveWindow();
-HWND SetFocus(HWND hwnd);
-HWND GetFocus();
+KVPLATFORM_EXPORT HWND SetActiveWindow(HWND hwnd);
+KVPLATFORM_EXPORT HWND GetActiveWindow();
+KVPLATFORM_EXPORT HWND SetFocus(HWND hwnd);
+KVPLATFORM_EXPORT HWND GetFocus();
 // FALSE for a NULL or stale window.
-BOOL ScreenToClient(HWND hwnd, LPPOINT point);
-BOOL ClientToScreen(HWND hwnd, LPPOINT point);
+KVPLATFORM_EXPORT BOOL ScreenToClient(HWND hwnd, LPPOINT point);
+KVPLATFORM_EXPORT BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 
 // ---- messages ----
 // Blocks until a message for hwnd (or for any window of the thread and the thread
@@ -358,60 +359,60 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 // sent from other threads meanwhile. Returns 0 for WM_QUIT (after PostQuitMessage
 // on this thread, whatever the filter, or a WM_QUIT posted to it), -1 for a stale hwnd. For a window of
 // another thread nothing ever matches, so it blocks (sent messages still run).
-BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
-BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
+KVPLATFORM_EXPORT BOOL GetMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax);
+KVPLATFORM_EXPORT BOOL PeekMessageA(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags);
 // A NULL hwnd posts to the calling thread.
-BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
+KVPLATFORM_EXPORT BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+KVPLATFORM_EXPORT BOOL PostThreadMessageA(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
 // Runs the window procedure on the window's thread; the caller waits, running
 // messages sent to itself meanwhile. 0 for a stale window or an ended thread.
-LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-void PostQuitMessage(int exitCode);
+KVPLATFORM_EXPORT LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+KVPLATFORM_EXPORT void PostQuitMessage(int exitCode);
 // Calls the window procedure of msg->hwnd on the calling thread; a cleared MSG does nothing.
-LRESULT DispatchMessageA(const MSG* msg);
-BOOL TranslateMessage(const MSG* msg);
-LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+KVPLATFORM_EXPORT LRESULT DispatchMessageA(const MSG* msg);
+KVPLATFORM_EXPORT BOOL TranslateMessage(const MSG* msg);
+KVPLATFORM_EXPORT LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- painting requests ----
 // The window's own DC (every window behaves as CS_OWNDC): the same HDC for the
 // window's whole life. BeginPaint validates the update region; nested pairs are fine.
-HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+KVPLATFORM_EXPORT HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
+KVPLATFORM_EXPORT BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // GetDC(NULL) is the calling thread's screen DC (32-bit RGB). ReleaseDC does nothing.
-HDC GetDC(HWND hwnd);
-int ReleaseDC(HWND hwnd, HDC hdc);
+KVPLATFORM_EXPORT HDC GetDC(HWND hwnd);
+KVPLATFORM_EXPORT int ReleaseDC(HWND hwnd, HDC hdc);
 // From any thread; no effect on hidden windows. Never paints synchronously.
-BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
-BOOL ValidateRect(HWND hwnd, const RECT* rect);
-BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+KVPLATFORM_EXPORT BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+KVPLATFORM_EXPORT BOOL ValidateRect(HWND hwnd, const RECT* rect);
+KVPLATFORM_EXPORT BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 // Sends WM_PAINT to the window's thread when its update region is not empty.
-BOOL UpdateWindow(HWND hwnd);
+KVPLATFORM_EXPORT BOOL UpdateWindow(HWND hwnd);
 
 // ---- input state ----
 // Sign bit set while the key or button is down (physical buttons, never swapped).
-SHORT GetAsyncKeyState(int vk);
-SHORT GetKeyState(int vk);
-BOOL GetCursorPos(LPPOINT point);
-BOOL SetCursorPos(int x, int y);
-HCURSOR SetCursor(HCURSOR cursor);
-HICON LoadIconA(HINSTANCE instance, LPCSTR name);
-HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
-UINT GetDoubleClickTime();
+KVPLATFORM_EXPORT SHORT GetAsyncKeyState(int vk);
+KVPLATFORM_EXPORT SHORT GetKeyState(int vk);
+KVPLATFORM_EXPORT BOOL GetCursorPos(LPPOINT point);
+KVPLATFORM_EXPORT BOOL SetCursorPos(int x, int y);
+KVPLATFORM_EXPORT HCURSOR SetCursor(HCURSOR cursor);
+KVPLATFORM_EXPORT HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+KVPLATFORM_EXPORT HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+KVPLATFORM_EXPORT UINT GetDoubleClickTime();
 
 // ---- caret: one per thread, a solid bar (a bitmap argument is not drawn) ----
 // Starts hidden; ShowCaret/HideCaret count as on Windows. The X11 display draws it
 // over every frame it puts on screen.
-BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
-BOOL DestroyCaret();
-BOOL ShowCaret(HWND hwnd);
-BOOL HideCaret(HWND hwnd);
+KVPLATFORM_EXPORT BOOL CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+KVPLATFORM_EXPORT BOOL DestroyCaret();
+KVPLATFORM_EXPORT BOOL ShowCaret(HWND hwnd);
+KVPLATFORM_EXPORT BOOL HideCaret(HWND hwnd);
 // Client coordinates of the caret's window.
-BOOL SetCaretPos(int x, int y);
-BOOL GetCaretPos(LPPOINT point);
+KVPLATFORM_EXPORT BOOL SetCaretPos(int x, int y);
+KVPLATFORM_EXPORT BOOL GetCaretPos(LPPOINT point);
 
 // ---- capture ----
 // Mouse input goes to this window wherever the cursor is (an X11 pointer grab).
-HWND SetCapture(HWND hwnd);
-BOOL ReleaseCapture();
+KVPLATFORM_EXPORT HWND SetCapture(HWND hwnd);
+KVPLATFORM_EXPORT BOOL ReleaseCapture();
 // The capture window when it belongs to the calling thread, else NULL.
-HWND GetCapture();
+KVPLATFORM_EXPORT HWND GetCapture();

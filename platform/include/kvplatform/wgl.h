@@ -11,18 +11,19 @@
 // and the buffer is single: drawing and reading use the same pixels.
 // ChoosePixelFormat, SetPixelFormat and SwapBuffers are in gdi.h.
 
+#include "kvplatform/kvplatform_export.h"
 #include "kvplatform/types.h"
 
 // NULL (ERROR_INVALID_PIXEL_FORMAT) unless the DC has a pixel format;
 // NULL (ERROR_NOT_SUPPORTED) where no EGL device exists.
-HGLRC wglCreateContext(HDC hdc);
+KVPLATFORM_EXPORT HGLRC wglCreateContext(HDC hdc);
 // Fails quietly for NULL or deleted contexts, and with ERROR_BUSY for a context
 // current on another thread; a context current on the calling thread is
 // released first.
-BOOL wglDeleteContext(HGLRC context);
+KVPLATFORM_EXPORT BOOL wglDeleteContext(HGLRC context);
 // A NULL context releases the calling thread's context (hdc is then ignored).
 // Fails with ERROR_BUSY while the context is current on another thread; a
 // thread that ends gives its current context up.
-BOOL wglMakeCurrent(HDC hdc, HGLRC context);
-HGLRC wglGetCurrentContext();
-HDC wglGetCurrentDC();
+KVPLATFORM_EXPORT BOOL wglMakeCurrent(HDC hdc, HGLRC context);
+KVPLATFORM_EXPORT HGLRC wglGetCurrentContext();
+KVPLATFORM_EXPORT HDC wglGetCurrentDC();
