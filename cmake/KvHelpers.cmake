@@ -57,7 +57,7 @@ function(kv_tests lib)
     get_filename_component(base ${src} NAME_WE)
     set(exe ${lib}_${base})
     add_executable(${exe} ${src})
-    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_include_directories(${exe} PRIVATE ${lib_dir}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     _kv_includes_any(uses_private ${src} ${CMAKE_CURRENT_SOURCE_DIR}/tests "${private_headers}")
     if(uses_private)
       # Every object, as the shared library has them: a resource registered
