@@ -1,0 +1,272 @@
+// The sheet view answering the user: presses that select, the in-cell editor
+// opened by Enter or a double click and committed by its keys, and the
+// clipboard shortcuts. One sheet view at the corner of a window root on the
+// headless display serves the suite; events are handed to the handlers the
+// way the window's loop does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../../gui/tests/ClipboardProbe.h"
+#include "../../gui/tests/WindowRoot.h"
+#include "kvcalc/KvCalcCell.h"
+#include "kvcalc/KvCellData.h"
+#include "kvcalc/KvSheetView.h"
+#include "kvgui/KvSimpleTextEdit.h"
+#include "kvplatform/testing.h"
+#include "kvplatform/testing_services.h"
+
+using namespace KV::KvCalc;
+using KV::KvCore::KvEvent;
+using KV::KvCore::KvPoint3DI;
+using KV::KvCore::KvRectI;
+using KV::KvCore::KvWidget;
+using kvguitest::KeyEvent;
+using kvguitest::MouseEvent;
+
+namespace {
+
+const auto* const g_ptrDisplay = ::testing::AddGlobalTestEnvironment(new kvguitest::HeadlessDisplay);
+constexpr int BAR = 25;
+
+// A plain edit with the same parent, to compare carets with.
+struct PlainEdit : KV::KvGui::KvSimpleTextEdit {
+    using KvSimpleTextEdit::KvSimpleTextEdit;
+    using KvSimpleTextEdit::RepositionCaret;
+};
+
+class SheetInput : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_ptrRoot = new kvguitest::WindowRoot(KvRectI(0, 799, 0, 599));
+        s_ptrSheet = new KvSheetView();
+        s_ptrRoot->AddSubWidget(s_ptrSheet);
+        s_ptrSheet->Set_objFrame(KvRectI(0, 799, 0, 599));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_ptrRoot;
+        s_ptrRoot = nullptr;
+        s_ptrSheet = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(s_ptrSheet->Resize(6, 6), 1);
+        kvguitest::EmptyTheClipboard();
+        kvp::testing::SetKeyState(VK_SHIFT, false);
+    }
+    void TearDown() override
+    {
+        kvp::testing::ResetInput();
+        DestroyCaret();
+    }
+
+    static KvCellData* Cell(long r, long c) { return s_ptrSheet->GetCellPtr(r, c); }
+    // A window point inside the cell as drawn, below the top bar.
+    static KvPoint3DI Drawn(long r, long c, int intDX = 5)
+    {
+        const KvRectI objRect = Cell(r, c)->m_objRect;
+        return KvPoint3DI(objRect.xMin + intDX, (objRect.yMin + objRect.yMax) / 2 + BAR, 0);
+    }
+    // The focus search, then the event to the widget it answers.
+    static KvWidget* Press(long r, long c, bool blnShift = false, int intDX = 5)
+    {
+        kvp::testing::SetKeyState(VK_SHIFT, blnShift);
+        const KvPoint3DI objAt = Drawn(r, c, intDX);
+        KvWidget* ptrHit = s_ptrRoot->SetFocusWidget(objAt);
+        KvEvent objPress = MouseEvent(KV::KvCore::MouseLeftPress, objAt.x, objAt.y);
+        if (ptrHit)
+            ptrHit->HandleEvent(&objPress);
+        KvEvent objRelease = MouseEvent(KV::KvCore::MouseLeftRelease, objAt.x, objAt.y);
+        if (ptrHit)
+            ptrHit->HandleEvent(&objRelease);
+        kvp::testing::SetKeyState(VK_SHIFT, false);
+        return ptrHit;
+    }
+    static int Key(int intKey, int intModifiers = 0)
+    {
+        KvEvent objKey = KeyEvent(KV::KvCore::KeyPress, intKey, intModifiers);
+        return s_ptrSheet->HandleEvent(&objKey);
+    }
+    // Keys for "=", digits, letters and the keypad's "+" and "*".
+    static void Type(const std::string& strText)
+    {
+        for (char chr : strText) {
+            if (chr == '=')
+                Key(187);
+            else if (chr == '+')
+                Key(VK_ADD);
+            else if (chr == '*')
+                Key(VK_MULTIPLY);
+            else
+                Key(std::toupper(static_cast<unsigned char>(chr)));
+        }
+    }
+    static void Select(long r1, long c1, long r2, long c2)
+    {
+        Press(r1, c1);
+        Press(r2, c2, true);
+    }
+    static void Fill(long r, long c, const std::string& strData)
+    {
+        Cell(r, c)->m_strData = strData;
+        Cell(r, c)->m_strFormula = strData;
+    }
+
+    static kvguitest::WindowRoot* s_ptrRoot;
+    static KvSheetView* s_ptrSheet;
+};
+
+kvguitest::WindowRoot* SheetInput::s_ptrRoot = nullptr;
+KvSheetView* SheetInput::s_ptrSheet = nullptr;
+
+} // namespace
+
+TEST_F(SheetInput, PressSelectsTheCellUnderItAndShowsItsFormula)
+{
+    Cell(2, 3)->m_strFormula = "=1+2";
+    EXPECT_EQ(Press(2, 3), s_ptrSheet);
+    KvSheetSelection* ptrSel = s_ptrSheet->GetSelection();
+    EXPECT_EQ(ptrSel->Get_ptrTopLeft(), Cell(2, 3));
+    EXPECT_EQ(ptrSel->CountCells(), 1);
+    EXPECT_EQ(s_ptrSheet->GetCellFromPt(Cell(2, 3)->m_objRect.Center()), Cell(2, 3));
+
+    Select(1, 1, 2, 2);
+    EXPECT_EQ(ptrSel->Get_ptrTopLeft(), Cell(1, 1));
+    EXPECT_EQ(ptrSel->Get_ptrBottomRight(), Cell(2, 2));
+    EXPECT_EQ(ptrSel->CountCells(), 4);
+}
+
+TEST_F(SheetInput, EnterOpensTheEditorAndTypedTextCommitsByTheEditingRule)
+{
+    struct {
+        const char* szTyped;
+        const char* szFormula;
+        const char* szData;
+    } arrCases[] = {
+        {"=1+2", "=1+2", " 3.000"},
+        {"abc", "abc", "abc"},
+        {"", "", ""},
+    };
+    for (const auto& objCase : arrCases) {
+        SCOPED_TRACE(objCase.szTyped);
+        Fill(1, 1, "old");
+        Press(1, 1);
+        EXPECT_EQ(Key(VK_RETURN), 1);
+        ASSERT_TRUE(s_ptrSheet->Get_blnCellEditing());
+        EXPECT_EQ(s_ptrSheet->GetCellEditor()->GetTextString(), "old");
+        EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr) << "the opening press starts no drag";
+        // Erase what the cell held, then type.
+        for (int i = 0; i < 3; ++i)
+            Key(VK_DELETE);
+        Type(objCase.szTyped);
+        EXPECT_EQ(Key(VK_RETURN), 1);
+        EXPECT_FALSE(s_ptrSheet->Get_blnCellEditing());
+        EXPECT_EQ(Cell(1, 1)->m_strFormula, objCase.szFormula);
+        EXPECT_EQ(Cell(1, 1)->m_strData, objCase.szData);
+        EXPECT_EQ(s_ptrSheet->GetCellEditor()->GetTextString(), "");
+    }
+}
+
+TEST_F(SheetInput, EscUpAndDownCommitLikeEnterAndAPressOutsideDiscards)
+{
+    for (int intKey : {VK_ESCAPE, VK_UP, VK_DOWN}) {
+        SCOPED_TRACE(intKey);
+        Fill(1, 1, "");
+        Press(1, 1);
+        Key(VK_RETURN);
+        Type("x");
+        EXPECT_EQ(Key(intKey), 1);
+        EXPECT_FALSE(s_ptrSheet->Get_blnCellEditing());
+        EXPECT_EQ(Cell(1, 1)->m_strData, "x");
+    }
+    EXPECT_EQ(Key(VK_ESCAPE), 0) << "Esc with the editor closed";
+
+    Fill(1, 1, "");
+    Press(1, 1);
+    Key(VK_RETURN);
+    Type("y");
+    Press(3, 3);
+    EXPECT_FALSE(s_ptrSheet->Get_blnCellEditing());
+    EXPECT_EQ(Cell(1, 1)->m_strData, "");
+    Key(VK_RETURN);
+    EXPECT_EQ(s_ptrSheet->GetCellEditor()->Get_objFrame().yMin, Cell(3, 3)->m_objRect.yMin);
+    EXPECT_EQ(s_ptrSheet->GetCellEditor()->Get_objFrame().xMin, Cell(3, 3)->m_objRect.xMin);
+    Key(VK_ESCAPE);
+}
+
+// The editor lies where it is drawn: a press right of its text puts the
+// caret at the end, and the cell above keeps the view as its focus.
+TEST_F(SheetInput, PressesInTheDrawnEditorReachItAndTheViewKeepsTheFocus)
+{
+    Fill(5, 1, "abc");
+    Press(5, 1);
+    Key(VK_RETURN);
+    ASSERT_TRUE(s_ptrSheet->Get_blnCellEditing());
+    EXPECT_EQ(s_ptrRoot->SetFocusWidget(Drawn(4, 1)), s_ptrSheet);
+    EXPECT_EQ(Press(5, 1, false, Cell(5, 1)->m_objRect.Width() - 3), s_ptrSheet);
+    EXPECT_TRUE(s_ptrSheet->Get_blnCellEditing());
+    EXPECT_EQ(s_ptrSheet->GetCellEditor()->Get_lngCursor(), 3);
+    EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr);
+    Type("d");
+    Key(VK_RETURN);
+    EXPECT_EQ(Cell(5, 1)->m_strData, "abcd");
+}
+
+TEST_F(SheetInput, DoubleClickOpensTheEditorWithoutLeavingACapture)
+{
+    Fill(2, 2, "q");
+    Press(2, 2);
+    const KvPoint3DI objAt = Drawn(2, 2);
+    KvEvent objDouble = MouseEvent(KV::KvCore::MouseLeftDoubleClick, objAt.x, objAt.y);
+    EXPECT_EQ(s_ptrSheet->HandleEvent(&objDouble), 1);
+    EXPECT_TRUE(s_ptrSheet->Get_blnCellEditing());
+    KvEvent objRelease = MouseEvent(KV::KvCore::MouseLeftRelease, objAt.x, objAt.y);
+    s_ptrSheet->HandleEvent(&objRelease);
+    EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Cell(2, 2)->m_strData, "q");
+}
+
+// The caret of the editor stands one bar lower than a plain edit's with the
+// same frame, also while a drag moves it.
+TEST_F(SheetInput, EditorCaretStandsOneBarBelowAPlainEditsAlsoDuringADrag)
+{
+    Fill(1, 1, "abcdef");
+    Press(1, 1);
+    Key(VK_RETURN);
+    KvCalcCell* ptrEditor = s_ptrSheet->GetCellEditor();
+    ptrEditor->Set_lngCursor(3);
+    ptrEditor->RepositionCaret();
+    POINT objEdited{};
+    GetCaretPos(&objEdited);
+
+    PlainEdit objPlainEdit(s_ptrSheet);
+    PlainEdit* ptrPlain = &objPlainEdit;
+    ptrPlain->Set_objFrame(ptrEditor->Get_objFrame());
+    ptrPlain->SetTextString("abcdef");
+    ptrPlain->Set_lngCursor(3);
+    ptrPlain->RepositionCaret();
+    POINT objPlain{};
+    GetCaretPos(&objPlain);
+    EXPECT_EQ(objEdited.x, objPlain.x);
+    EXPECT_EQ(objEdited.y, objPlain.y + BAR);
+
+    // A drag from the left edge: the caret keeps the editor's height.
+    const KvRectI objCell = Cell(1, 1)->m_objRect;
+    const int intY = (objCell.yMin + objCell.yMax) / 2 + BAR;
+    KvEvent objPress = MouseEvent(KV::KvCore::MouseLeftPress, objCell.xMin + 1, intY);
+    s_ptrSheet->HandleEvent(&objPress);
+    KvEvent objMove = MouseEvent(KV::KvCore::MouseMove, objCell.xMax - 2, intY);
+    s_ptrSheet->HandleEvent(&objMove);
+    POINT objDragged{};
+    GetCaretPos(&objDragged);
+    EXPECT_EQ(objDragged.y, objEdited.y);
+    KvEvent objRelease = MouseEvent(KV::KvCore::MouseLeftRelease, objCell.xMax - 2, intY);
+    s_ptrSheet->HandleEvent(&objRelease);
+    EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr);
+    Key(VK_ESCAPE);
+}
