@@ -16,9 +16,11 @@
 #include "kvcalc/KvCalcCell.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetView.h"
+#include "kvgui/KvDialog.h"
 #include "kvgui/KvSimpleTextEdit.h"
 #include "kvplatform/testing.h"
 #include "kvplatform/testing_services.h"
+#include "kvtest/Watchdog.h"
 
 using namespace KV::KvCalc;
 using KV::KvCore::KvEvent;
@@ -411,4 +413,68 @@ TEST_F(SheetInput, ShortcutsInTheOpenEditorActOnTheSelection)
     EXPECT_EQ(s_ptrSheet->GetCellEditor()->HandleEvent(&objCopy), 1);
     EXPECT_EQ(kvguitest::ClipboardText(), "sel\n");
     Key(VK_ESCAPE);
+}
+
+// A whole round of real window messages on a headless dialog: a double
+// click on R1C1, typed keys, Enter, and the outline of the selection drawn.
+TEST(SheetWindow, DoubleClickTypeAndEnterThroughRealMessages)
+{
+    kvtest::RunWithWatchdog([] {
+        KV::KvGui::KvDialog objDialog;
+        objDialog.Set_objFrame(KvRectI(0, 599, 0, 399));
+        auto* ptrSheet = new KvSheetView(&objDialog);
+        ptrSheet->Set_objFrame(KvRectI(0, 599, 0, 399));
+        ptrSheet->Resize(6, 6);
+        objDialog.AddSubWidget(ptrSheet);
+        HWND hwnd = objDialog.Get_winID();
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+
+        const KvRectI objCell = ptrSheet->GetCellRect(1, 1);
+        const KvPoint3DI objCentre = objCell.Center();
+        POINT objPoint{static_cast<LONG>(objCentre.x), static_cast<LONG>(objCentre.y + BAR)};
+        ASSERT_TRUE(ClientToScreen(hwnd, &objPoint));
+        ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONDOWN, objPoint.x, objPoint.y));
+        ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONUP, objPoint.x, objPoint.y));
+        ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONDBLCLK, objPoint.x, objPoint.y));
+        ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONUP, objPoint.x, objPoint.y));
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        for (int intKey : {187, int('1'), VK_ADD, int('2'), VK_RETURN}) {
+            // Posted to the dialog itself: the visualiser's hidden window may
+            // hold the display's focus.
+            ASSERT_TRUE(PostMessageA(hwnd, WM_KEYDOWN, static_cast<WPARAM>(intKey), 0));
+            ASSERT_TRUE(PostMessageA(hwnd, WM_KEYUP, static_cast<WPARAM>(intKey), 0));
+        }
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+
+        std::string strData;
+        std::string strFormula;
+        objDialog.GetEventManager()->SendWork([&] {
+            strData = ptrSheet->GetCellPtr(1, 1)->m_strData;
+            strFormula = ptrSheet->GetCellPtr(1, 1)->m_strFormula;
+        });
+        EXPECT_EQ(strFormula, "=1+2");
+        EXPECT_EQ(strData, " 3.000");
+        EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr);
+        auto Orange = [hwnd](const KvRectI& objRect) {
+            int intOrange = 0;
+            for (int y = objRect.yMin + BAR - 2; y <= objRect.yMax + BAR + 2; ++y)
+                for (int x = objRect.xMin - 2; x <= objRect.xMax + 2; ++x)
+                    intOrange += kvp::testing::WindowPixel(hwnd, x, y) == RGB(255, 200, 15);
+            return intOrange;
+        };
+        EXPECT_GT(Orange(objCell), 100);
+
+        // A plain press moves the outline at once.
+        const KvRectI objOther = ptrSheet->GetCellRect(3, 3);
+        POINT objAt{static_cast<LONG>(objOther.Center().x), static_cast<LONG>(objOther.Center().y + BAR)};
+        ASSERT_TRUE(ClientToScreen(hwnd, &objAt));
+        ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONDOWN, objAt.x, objAt.y));
+        ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONUP, objAt.x, objAt.y));
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        EXPECT_GT(Orange(objOther), 100);
+        EXPECT_EQ(Orange(objCell), 0);
+        kvp::testing::ResetInput();
+        objDialog.Close();
+        objDialog.DeleteAllSubWidgets();
+    });
 }
