@@ -34,10 +34,10 @@ bool ApplyEditText(KvCellData& objCell, const std::string& strText)
 }
 
 // Ends a drag the editor started (its capture and button state) by handing
-// it the matching release.
-void EndEditorDrag(KvCalcCell& objEditor, const KvEvent& objFrom)
+// it a release; the release's place is not read.
+void EndEditorDrag(KvCalcCell& objEditor)
 {
-    KvEvent objRelease(objFrom);
+    KvEvent objRelease;
     objRelease.m_objType = KvCore::MouseLeftRelease;
     objEditor.HandleEvent(&objRelease);
 }
@@ -139,7 +139,7 @@ int KvSheetView::HandleEvent(KvEvent* ptrEvent)
         }
         bool blnRepaint = false;
         if (m_blnCellEditing && m_ptrCellEditor) {
-            EndEditorDrag(*m_ptrCellEditor, objEditorEvent);
+            EndEditorDrag(*m_ptrCellEditor);
             m_ptrCellEditor->Set_objFrame(KvRectI());
             m_ptrCellEditor->SetTextString("");
             m_ptrCellEditor->ClearFocus(nullptr);
@@ -248,7 +248,7 @@ void KvSheetView::OpenCellEditor(KvCellData* ptrCell, KvEvent* ptrEvent)
     KvCore::KvWidget::SetTopWidget(m_ptrCellEditor);
     // The opening press places the caret; it starts no drag.
     m_ptrCellEditor->HandleEvent(ptrEvent);
-    EndEditorDrag(*m_ptrCellEditor, *ptrEvent);
+    EndEditorDrag(*m_ptrCellEditor);
     PostPaint();
 }
 
@@ -260,6 +260,8 @@ void KvSheetView::EndCellEdit()
         if (m_ptrCellEditor && ApplyEditText(*ptrCell, m_ptrCellEditor->GetTextString()))
             EvaluateSheet();
     if (m_ptrCellEditor) {
+        // Enter during a drag in the editor leaves no capture behind.
+        EndEditorDrag(*m_ptrCellEditor);
         m_ptrCellEditor->Set_objFrame(KvRectI());
         m_ptrCellEditor->SetTextString("");
         m_ptrCellEditor->Set_lngCursor(0);

@@ -41,12 +41,18 @@ struct PlainEdit : KV::KvGui::KvSimpleTextEdit {
     using KvSimpleTextEdit::RepositionCaret;
 };
 
+// The formula line, which only the view's own code reaches.
+class InputSheet : public KvSheetView {
+public:
+    using KvSheetView::m_objFormulaEdit;
+};
+
 class SheetInput : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_ptrRoot = new kvguitest::WindowRoot(KvRectI(0, 799, 0, 599));
-        s_ptrSheet = new KvSheetView();
+        s_ptrSheet = new InputSheet();
         s_ptrRoot->AddSubWidget(s_ptrSheet);
         s_ptrSheet->Set_objFrame(KvRectI(0, 799, 0, 599));
     }
@@ -121,15 +127,15 @@ protected:
     }
 
     static kvguitest::WindowRoot* s_ptrRoot;
-    static KvSheetView* s_ptrSheet;
+    static InputSheet* s_ptrSheet;
 };
 
 kvguitest::WindowRoot* SheetInput::s_ptrRoot = nullptr;
-KvSheetView* SheetInput::s_ptrSheet = nullptr;
+InputSheet* SheetInput::s_ptrSheet = nullptr;
 
 } // namespace
 
-TEST_F(SheetInput, PressSelectsTheCellUnderItAndShowsItsFormula)
+TEST_F(SheetInput, PressSelectsTheCellUnderItAndShiftExtends)
 {
     Cell(2, 3)->m_strFormula = "=1+2";
     EXPECT_EQ(Press(2, 3), s_ptrSheet);
@@ -175,6 +181,21 @@ TEST_F(SheetInput, EnterOpensTheEditorAndTypedTextCommitsByTheEditingRule)
     }
 }
 
+TEST_F(SheetInput, FormulaLineShowsThePressedCellAndCommitsItsText)
+{
+    Cell(2, 2)->m_strFormula = "=1+2";
+    Cell(2, 2)->m_strData = " 3.000";
+    Fill(2, 3, "plain");
+    Press(2, 3);
+    EXPECT_EQ(s_ptrSheet->m_objFormulaEdit.GetTextString(), "plain");
+    Press(2, 2);
+    EXPECT_EQ(s_ptrSheet->m_objFormulaEdit.GetTextString(), "=1+2");
+    s_ptrSheet->m_objFormulaEdit.SetTextString("=2*3");
+    s_ptrSheet->m_objFormulaEdit.m_sigEditingFinished.Emit();
+    EXPECT_EQ(Cell(2, 2)->m_strFormula, "=2*3");
+    EXPECT_EQ(Cell(2, 2)->m_strData, " 6.000");
+}
+
 TEST_F(SheetInput, EscUpAndDownCommitLikeEnterAndAPressOutsideDiscards)
 {
     for (int intKey : {VK_ESCAPE, VK_UP, VK_DOWN}) {
@@ -218,6 +239,15 @@ TEST_F(SheetInput, PressesInTheDrawnEditorReachItAndTheViewKeepsTheFocus)
     Type("d");
     Key(VK_RETURN);
     EXPECT_EQ(Cell(5, 1)->m_strData, "abcd");
+
+    // Enter in the middle of a drag in the editor ends the drag too.
+    Key(VK_RETURN);
+    const KvPoint3DI objAt = Drawn(5, 1);
+    KvEvent objPress = MouseEvent(KV::KvCore::MouseLeftPress, objAt.x, objAt.y);
+    s_ptrSheet->HandleEvent(&objPress);
+    ASSERT_NE(kvp::testing::CaptureWindow(), nullptr);
+    Key(VK_RETURN);
+    EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr);
 }
 
 TEST_F(SheetInput, DoubleClickOpensTheEditorWithoutLeavingACapture)
