@@ -443,6 +443,14 @@ TEST_F(SheetInput, ShortcutsInTheOpenEditorActOnTheSelection)
     EXPECT_EQ(s_ptrSheet->GetCellEditor()->HandleEvent(&objCopy), 1);
     EXPECT_EQ(kvguitest::ClipboardText(), "sel\n");
     Key(VK_ESCAPE);
+
+    // With nothing typed the editor copies nothing, and still takes the key.
+    kvguitest::PutClipboardBytes("theirs");
+    Fill(1, 1, "");
+    Key(VK_RETURN);
+    EXPECT_EQ(s_ptrSheet->GetCellEditor()->HandleEvent(&objCopy), 1);
+    EXPECT_EQ(kvguitest::ClipboardText(), "theirs");
+    Key(VK_ESCAPE);
 }
 
 // A whole round of real window messages on a headless dialog: a double
