@@ -5,6 +5,9 @@
 #include "kvcalc/KvSheetColumn.h"
 #include "kvcalc/KvSheetRow.h"
 #include "kvcalc/KvSheetView.h"
+#include "kvcore/KvEvent.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
 #include "kvgui/KvCheckBox.h"
 #include "kvgui/KvComboBox.h"
 #include "kvgui/KvSpinBox.h"
@@ -43,6 +46,89 @@ KvCalcCell& KvCalcCell::operator=(const KvCalcCell& objSrc)
 }
 
 KvCalcCell::~KvCalcCell() = default;
+
+int KvCalcCell::HandleEvent(KvCore::KvEvent* ptrEvent)
+{
+    auto* ptrSheet = dynamic_cast<KvSheetView*>(m_ptrParent);
+    if (!ptrEvent || !m_blnEditable || !ptrSheet)
+        return 0;
+    const bool blnKeyPress = ptrEvent->m_objType == KvCore::KeyPress;
+    if (blnKeyPress && (ptrEvent->m_intModifiers & KvCore::ControlModifier)) {
+        switch (static_cast<int>(ptrEvent->m_objKey)) {
+        case 'C':
+            if (!m_strText.empty())
+                ptrSheet->OnCopy(ptrEvent);
+            return 1;
+        case 'X':
+            if (!m_strText.empty())
+                ptrSheet->OnCut(ptrEvent);
+            return 1;
+        case 'V':
+            ptrSheet->OnPaste(ptrEvent);
+            return 1;
+        case VK_DELETE:
+            ptrSheet->OnDelete(ptrEvent);
+            return 1;
+        default:
+            break;
+        }
+    }
+    if (ptrEvent->m_objType == KvCore::MouseLeftPress && m_ptrDelegate && !m_blnModifying) {
+        m_ptrDelegate->Set_objFrame(m_objFrame);
+        m_ptrDelegate->SetVisible(true);
+        StartModify();
+        m_ptrDelegate->HandleEvent(ptrEvent);
+    }
+    if (blnKeyPress && static_cast<int>(ptrEvent->m_objKey) == VK_RETURN) {
+        if (m_ptrDelegate && m_blnModifying) {
+            m_ptrDelegate->Set_objFrame(m_objFrame);
+            m_ptrDelegate->SetVisible(false);
+        }
+        KvCore::KvWidget::SetTopWidget(nullptr);
+        SetVisible(false);
+        EndModify();
+        return 1;
+    }
+    if (!m_ptrDelegate) {
+        KvGui::KvSimpleTextEdit::HandleEvent(ptrEvent);
+        return 1;
+    }
+    if (m_blnModifying)
+        m_ptrDelegate->HandleEvent(ptrEvent);
+    return 0;
+}
+
+int KvCalcCell::OnPaint(KvCore::KvPainter* ptrPainter)
+{
+    if (!m_blnVisible || !ptrPainter)
+        return 0;
+    KvCore::KvPainterState objKept(ptrPainter);
+    if (m_ptrDelegate) {
+        m_ptrDelegate->Set_objFrame(m_objFrame);
+        m_ptrDelegate->OnPaint(ptrPainter);
+    } else {
+        KvGui::KvSimpleTextEdit::OnPaint(ptrPainter);
+    }
+    return 1;
+}
+
+unsigned long KvCalcCell::RepositionCaret()
+{
+    // The plain edit measures the characters; the caret then moves down
+    // past the sheet's top bar.
+    KvGui::KvSimpleTextEdit::RepositionCaret();
+    POINT objCaret{};
+    if (GetCaretPos(&objCaret))
+        SetCaretPos(objCaret.x, objCaret.y + 25);
+    return 0;
+}
+
+void KvCalcCell::OnMouseMove(KvCore::KvEvent* ptrEvent)
+{
+    KvGui::KvSimpleTextEdit::OnMouseMove(ptrEvent);
+    if (ptrEvent && m_blnMouseDown)
+        RepositionCaret();
+}
 
 void KvCalcCell::StartModify() { m_blnModifying = true; }
 

@@ -116,7 +116,6 @@ void KvSheetView::InitializeActions() {}
 
 // ---- the primary operations ----
 
-int KvSheetView::HandleEvent(KvCore::KvEvent* ptrEvent) { return KvGui::KvFrame::HandleEvent(ptrEvent); }
 
 void KvSheetView::Set_objFrame(const KvRectI& objFrame)
 {
@@ -184,11 +183,6 @@ void KvSheetView::Update()
 {
     UpdateSheetCellGeometry();
     PostPaint();
-}
-
-KvCore::KvWidget* KvSheetView::SetFocusWidget(const KvCore::KvPoint3DI& objPoint)
-{
-    return KvGui::KvFrame::SetFocusWidget(objPoint);
 }
 
 // ---- the model ----
@@ -605,7 +599,6 @@ KvCore::KvPoint3DI KvSheetView::GetCellOrigin(long lngRow, long lngCol)
     return KvCore::KvPoint3DI(ptrCell->m_objRect.xMin, ptrCell->m_objRect.yMin, 0);
 }
 
-void KvSheetView::EndFormulaEdit() {}
 
 } // namespace KvCalc
 } // namespace KV

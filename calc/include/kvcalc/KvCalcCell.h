@@ -37,6 +37,14 @@ public:
     int Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive) override;
     int Load(KEL::KelElement* ptrElement, std::string strName) override;
 
+    // Control+C, X, V and Delete act on the parent sheet's selection; Enter
+    // hides the editor and ends the modification.
+    int HandleEvent(KvCore::KvEvent* ptrEvent) override;
+    int OnPaint(KvCore::KvPainter* ptrPainter) override;
+    // The caret stands one top bar (25 px) lower: the sheet draws its grid,
+    // and so the editor, below the bar.
+    unsigned long RepositionCaret() override;
+
     void StartModify();
     // A formula that does not begin with "=" becomes the typed text; the
     // parent sheet evaluates; editing-finished is announced.
@@ -81,6 +89,9 @@ public:
     bool Get_blnModifying() const { return m_blnModifying; }
 
 protected:
+    // Moves the caret through RepositionCaret, so a drag keeps its height.
+    void OnMouseMove(KvCore::KvEvent* ptrEvent) override;
+
     bool m_blnNumeric;
     bool m_blnEditable;
     bool m_blnEmpty;

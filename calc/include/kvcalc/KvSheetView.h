@@ -141,6 +141,19 @@ public:
     void ScrollHorizontal(int intPos);
     void ScrollVertical(int intPos);
     void EndFormulaEdit();
+    // The first cell in map order whose rectangle holds the point (grid
+    // coordinates, bounds included); null without one.
+    KvCellData* GetCellFromPt(KvCore::KvPoint3DI objPoint);
+    // Commits the in-cell editor's text into the top-left selected cell and
+    // closes the editor.
+    void EndCellEdit();
+    // Clipboard shortcuts on the selection: tab between columns, newline
+    // after every row. Cut and delete re-evaluate and repaint; a cut clears
+    // only what reached the clipboard.
+    void OnCopy(KvCore::KvEvent* ptrEvent);
+    void OnCut(KvCore::KvEvent* ptrEvent);
+    void OnPaste(KvCore::KvEvent* ptrEvent);
+    void OnDelete(KvCore::KvEvent* ptrEvent);
     // Moves the cells by whole rows and columns without moving the bars;
     // each direction only within its bar's range.
     void Scroll(int intDH, int intDV);
@@ -162,6 +175,9 @@ protected:
     // about to go.
     void DropCellPointers();
     void DeleteAllRecords();
+    // Puts the editor over the cell with its formula and hands it the
+    // opening event (a press at the cell's corner for Enter).
+    void OpenCellEditor(KvCellData* ptrCell, KvCore::KvEvent* ptrEvent);
 
     int m_intNumFixedRows;
     int m_intNumFixedCols;
