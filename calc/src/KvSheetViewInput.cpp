@@ -2,7 +2,7 @@
 // in-cell editor and the formula line, and the clipboard shortcuts.
 #include "kvcalc/KvSheetView.h"
 
-#include "../../gui/src/KvClipboardText.h"
+#include "kvgui/KvClipboardText.h"
 #include "kvcalc/KvCalcCell.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcore/KvEvent.h"

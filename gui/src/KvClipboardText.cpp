@@ -1,4 +1,4 @@
-#include "KvClipboardText.h"
+#include "kvgui/KvClipboardText.h"
 
 #include <cstring>
 

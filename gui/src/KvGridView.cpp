@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "KvCLocale.h"
-#include "KvClipboardText.h"
+#include "kvgui/KvClipboardText.h"
 
 #include "kelbase/KelDebugPrinter.h"
 #include "kvcore/KvBrush.h"

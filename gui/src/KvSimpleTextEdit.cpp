@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "KvClipboardText.h"
+#include "kvgui/KvClipboardText.h"
 #include "KvTextEditParts.h"
 
 #include "kvcore/KvBrush.h"

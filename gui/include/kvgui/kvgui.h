@@ -12,6 +12,7 @@
 #include "kvgui/KvAsyncKey.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvCheckBox.h"
+#include "kvgui/KvClipboardText.h"
 #include "kvgui/KvColorDialog.h"
 #include "kvgui/KvComboBox.h"
 #include "kvgui/KvComboBoxItem.h"
