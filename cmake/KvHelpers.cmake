@@ -24,7 +24,7 @@ function(kv_library name)
   endif()
 endfunction()
 
-# kv_tests(<library> [LINKS <targets>...] [TIMEOUT <s>])
+# kv_tests(<library> [LINKS <targets>...] [LABELS <words>...] [TIMEOUT <s>])
 #   One test program per tests/<name>_test.cpp, named <library>_<name>_test,
 #   linked with the library, GoogleTest's main and the shared test support.
 #   Every test program runs in a working directory of its own under the build
@@ -32,8 +32,9 @@ endfunction()
 #   Labels come from the file name: a name with the word "gl" or "wgl" gets
 #   "gl" (the OpenGL tests, left out of the sanitizer pass), one with "x11"
 #   gets "x11" (the window tests against an X server), e.g. window_x11_test.
+#   LABELS adds words for every test program of the call (a folder of GL tests).
 function(kv_tests lib)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LINKS;LABELS" ${ARGN})
   if(NOT KV_BUILD_TESTS OR NOT TARGET ${lib})
     return()
   endif()
@@ -47,8 +48,8 @@ function(kv_tests lib)
     add_executable(${exe} ${src})
     target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} kvtest GTest::gtest GTest::gmock GTest::gtest_main)
-    set(words ${lib})
-    if(base MATCHES "(^|_)w?gl(_|$)")
+    set(words ${lib} ${ARG_LABELS})
+    if(base MATCHES "(^|_)w?gl(_|$)" AND NOT "gl" IN_LIST words)
       list(APPEND words gl)
     endif()
     if(base MATCHES "(^|_)x11(_|$)")

@@ -106,6 +106,8 @@ public:
     }
     ~BandedWindow() override
     {
+        // The window's thread calls this class's operations until its loop ends.
+        EndLoop();
         ClearMainMenu();
         ClearCentralWidget();
         ClearStatusBar();

@@ -481,11 +481,12 @@ class DialogFixture : public ::testing::Test {
 protected:
     DialogFixture()
     {
-        m_objDialog.Set_objFrame(KvRectI(0, 299, 0, 99));
+        // A plain dialog opens at its first frame: the editor is in place before.
         m_ptrEdit = new KvSimpleTextEdit(&m_objDialog);
         m_ptrEdit->Set_objPen(KV::KvCore::KvPen(KvColor(0, 0, 255, 255), KV::KvCore::SolidLine, 1.0f));
         m_ptrEdit->Set_objFrame(KvRectI(20, 260, 30, 60));
         m_objDialog.AddSubWidget(m_ptrEdit);
+        m_objDialog.Set_objFrame(KvRectI(0, 299, 0, 99));
         m_hwnd = m_objDialog.Get_winID();
     }
     ~DialogFixture() override
@@ -527,7 +528,8 @@ protected:
 TEST_F(DialogFixture, PaintsTheFieldAndTheDraggedSpanEitherWay)
 {
     kvtest::RunWithWatchdog([&] {
-        m_ptrEdit->SetTextString("abcdef");
+        // The dialog's thread paints the editor: the text is set there.
+        ASSERT_EQ(m_objDialog.GetEventManager()->SendWork([this] { m_ptrEdit->SetTextString("abcdef"); }), 1);
         ASSERT_TRUE(kvp::testing::WaitForIdle(m_hwnd));
         m_objDialog.PostPaint();
         ASSERT_TRUE(kvp::testing::WaitForIdle(m_hwnd));
@@ -549,7 +551,9 @@ TEST_F(DialogFixture, PaintsTheFieldAndTheDraggedSpanEitherWay)
             EXPECT_EQ(kvp::testing::CaptureWindow(), m_hwnd);
             ASSERT_TRUE(Mouse(WM_LBUTTONUP, intTo, 45));
             EXPECT_EQ(kvp::testing::CaptureWindow(), nullptr);
-            EXPECT_EQ(m_ptrEdit->GetSelSubString(), "cd");
+            std::string strSelected;
+            m_objDialog.GetEventManager()->SendWork([&] { strSelected = m_ptrEdit->GetSelSubString(); });
+            EXPECT_EQ(strSelected, "cd");
             // Yellow between the two caret positions, behind the glyphs.
             const int intWidth = intAfterD - intAfterB;
             EXPECT_GT(YellowIn(intAfterB + 1, intAfterD - 1), (intWidth - 2) * 29 / 2);

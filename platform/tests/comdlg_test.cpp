@@ -164,6 +164,17 @@ TEST(Zenity, FileChooserArgumentVector) {
             (std::vector<std::string>{"zenity", "--file-selection", "--title=KV Save File Dialog"}));
 }
 
+// Windows' "*.*" takes names without a dot as well; zenity's glob would not.
+TEST(Zenity, EveryFilePatternReachesZenityAsStar) {
+  kvp::comdlg::FileRequest request;
+  request.title = "Open";
+  request.filters = {{"All", "*.*"}, {"Any", "*"}, {"Mixed", "*.txt;*.*"}};
+  request.filterIndex = 1;
+  EXPECT_EQ(kvp::comdlg::FileChooserArguments(request),
+            (std::vector<std::string>{"zenity", "--file-selection", "--title=Open", "--file-filter=All | *",
+                                      "--file-filter=Any | *", "--file-filter=Mixed | *.txt *"}));
+}
+
 // A stand-in zenity on PATH that records its arguments, one a line.
 class FakeZenity : public ::testing::Test {
  protected:

@@ -9,10 +9,22 @@ namespace kvp::comdlg {
 
 namespace {
 
-// zenity separates patterns with spaces where Windows uses ';'.
-std::string ZenityPatterns(std::string patterns) {
-  std::replace(patterns.begin(), patterns.end(), ';', ' ');
-  return patterns;
+// zenity separates patterns with spaces where Windows uses ';'. Windows'
+// "*.*" matches every name, those without a dot too; zenity's glob would not,
+// so it becomes "*".
+std::string ZenityPatterns(const std::string& patterns) {
+  std::string out;
+  size_t start = 0;
+  while (start <= patterns.size()) {
+    size_t end = patterns.find(';', start);
+    if (end == std::string::npos) end = patterns.size();
+    std::string pattern = patterns.substr(start, end - start);
+    if (pattern == "*.*") pattern = "*";
+    if (start > 0) out += ' ';
+    out += pattern;
+    start = end + 1;
+  }
+  return out;
 }
 
 }  // namespace
