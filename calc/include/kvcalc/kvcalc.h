@@ -76,3 +76,4 @@
 #include "kvcalc/KvToken.h"
 #include "kvcalc/KvTokenType.h"
 #include "kvcalc/KvVariable.h"
+#include "kvcalc/KvWorkbookView.h"
