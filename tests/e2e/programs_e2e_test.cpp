@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -78,6 +79,21 @@ private:
     std::string m_strShots;
 };
 
+// The spreadsheet programs' marble: the lower right band only grey, in
+// several levels.
+void ExpectMarbleBand(ProgramRun& objRun)
+{
+    std::set<long> setLevels;
+    for (int y = 710; y <= 795; y += 5)
+        for (int x = 960; x <= 995; x += 5) {
+            const long lngPixel = objRun.Pixel(x, y);
+            const long lngRed = lngPixel >> 16 & 0xFF, lngGreen = lngPixel >> 8 & 0xFF, lngBlue = lngPixel & 0xFF;
+            EXPECT_TRUE(lngRed == lngGreen && lngGreen == lngBlue) << Hex(lngPixel) << " at (" << x << ", " << y << ")";
+            setLevels.insert(lngRed);
+        }
+    EXPECT_GE(setLevels.size(), 4u);
+}
+
 struct ProgramRow {
     const char* szName;
     int intWidth;
@@ -99,6 +115,26 @@ const ProgramRow kPrograms[] = {
              objRun.Click(487, 400);
          objRun.Shot("demo_scrollarea-scrolled");
          objRun.Expect(425, 435, Rgb(255, 50, 50), "grid where FOUR was");
+     }},
+    {"kvworkbook", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectMarbleBand(objRun);
+         objRun.Expect(45, 22, Rgb(180, 180, 180), "File menu");
+         objRun.Expect(97, 22, Rgb(180, 180, 180), "Test menu");
+         objRun.Expect(150, 68, Rgb(250, 250, 120), "selected ribbon tab FILE");
+         objRun.Expect(300, 68, Rgb(200, 200, 200), "ribbon tab SHEET");
+         objRun.Expect(600, 100, Rgb(100, 150, 255), "FILE page");
+         objRun.Click(300, 62);
+         objRun.Expect(150, 68, Rgb(200, 200, 200), "ribbon tab FILE once SHEET is chosen");
+         objRun.Expect(300, 68, Rgb(250, 250, 120), "selected ribbon tab SHEET");
+         objRun.Click(100, 100);
+         // The new sheet starts its visualiser first: up to 5 s.
+         for (int i = 0; i < 50 && objRun.Pixel(130, 218) != Rgb(255, 255, 255); ++i) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+         }
+         objRun.Shot("kvworkbook-sheet");
+         objRun.Expect(200, 143, Rgb(250, 250, 120), "the NewSheet tab");
+         objRun.Expect(130, 218, Rgb(255, 255, 255), "the new sheet's R1C1");
      }},
 };
 
