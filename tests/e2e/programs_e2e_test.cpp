@@ -136,6 +136,17 @@ const ProgramRow kPrograms[] = {
          objRun.Expect(200, 143, Rgb(250, 250, 120), "the NewSheet tab");
          objRun.Expect(130, 218, Rgb(255, 255, 255), "the new sheet's R1C1");
      }},
+    {"kvsheet", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectMarbleBand(objRun);
+         objRun.Expect(45, 22, Rgb(180, 180, 180), "File menu");
+         objRun.Expect(97, 22, Rgb(180, 180, 180), "Test menu");
+         objRun.Expect(145, 70, Rgb(200, 200, 200), "the sheet's Sheet menu");
+         objRun.Expect(900, 70, Rgb(100, 150, 255), "formula line");
+         objRun.Expect(130, 118, Rgb(255, 255, 255), "R1C1");
+         objRun.Expect(145, 97, Rgb(200, 200, 200), "column heading");
+         objRun.Expect(95, 122, Rgb(200, 200, 200), "row heading");
+     }},
 };
 
 void PrintTo(const ProgramRow& objRow, std::ostream* ptrOut)
