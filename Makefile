@@ -33,7 +33,7 @@ test-asan: deps
 	  "-DKV_SANITIZE=address;undefined;float-cast-overflow" $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 KV_TEST_TIME_SCALE=3 \
-	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-]gl$$"
+	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-]gl([-]|$$)"
 
 # The threaded code under ThreadSanitizer (Mesa's and Xlib's own threads are left out).
 test-tsan: deps
@@ -41,7 +41,7 @@ test-tsan: deps
 	  -DKV_SANITIZE=thread $(CMAKE_ARGS)
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" KV_TEST_TIME_SCALE=5 \
-	  bash scripts/run-tests $(TSAN_BUILD) -LE "[-](gl|x11)$$|e2e"
+	  bash scripts/run-tests $(TSAN_BUILD) -LE "[-](gl|x11)([-]|$$)|e2e"
 
 bench: build
 	@bash scripts/run-bench $(BUILD)

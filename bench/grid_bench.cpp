@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kvcore/KvCanvas.h"
-#include "kvcore/KvPainterGDI.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvGridCell.h"
 #include "kvgui/KvGridSelection.h"
 #include "kvgui/KvGridView.h"
-#include "kvplatform/win32.h"
 
 #include "bench_main.h"
+#include "memory_picture.h"
 
 using namespace KV::KvCore;
 using KV::KvGui::KvGridCell;
@@ -26,13 +24,6 @@ namespace {
 constexpr int s_intWidth = 1000;
 constexpr int s_intHeight = 600;
 constexpr int s_intCells = 21;
-
-// The painter draws into whatever context BeginPaint gave it; here that is
-// a memory context standing for the window.
-class GridPainter : public KvPainterGDI {
-public:
-    void SetTarget(HDC ptrDC) { m_ptrPaintHDC = ptrDC; }
-};
 
 // One shown cell as both pictures draw it.
 struct ShownCell {
@@ -74,71 +65,32 @@ public:
 
 class OurPicture {
 public:
-    explicit OurPicture(Grid& objGrid) : m_objGrid(objGrid)
-    {
-        m_ptrTargetDC = CreateCompatibleDC(nullptr);
-        m_ptrTargetBitmap = CreateCompatibleBitmap(m_ptrTargetDC, s_intWidth, s_intHeight);
-        m_ptrOld = SelectObject(m_ptrTargetDC, m_ptrTargetBitmap);
-        m_objPainter.SetTarget(m_ptrTargetDC);
-        KvRectI objWhole(0, s_intWidth, 0, s_intHeight);
-        m_objCanvas.m_objSourceRect = objWhole;
-        m_objCanvas.m_objTargetRect = objWhole;
-    }
-    ~OurPicture()
-    {
-        m_objCanvas.FreeMemory();
-        SelectObject(m_ptrTargetDC, m_ptrOld);
-        DeleteObject(m_ptrTargetBitmap);
-        DeleteDC(m_ptrTargetDC);
-    }
-    OurPicture(const OurPicture&) = delete;
-    OurPicture& operator=(const OurPicture&) = delete;
+    explicit OurPicture(Grid& objGrid) : m_objGrid(objGrid), m_objPicture(s_intWidth, s_intHeight) {}
 
     void Paint()
     {
-        m_objPainter.KvStartCanvas(m_objCanvas);
-        m_objGrid.m_objGrid.OnPaint(&m_objPainter);
-        m_objPainter.KvEndCanvas();
+        m_objPicture.Start();
+        m_objGrid.m_objGrid.OnPaint(&m_objPicture.Painter());
+        m_objPicture.End();
     }
 
 private:
     Grid& m_objGrid;
-    HDC m_ptrTargetDC;
-    HBITMAP m_ptrTargetBitmap;
-    HGDIOBJ m_ptrOld;
-    GridPainter m_objPainter;
-    KvCanvas m_objCanvas;
+    kvbench::MemoryPicture m_objPicture;
 };
 
 // The same cells with cairo calls, unantialiased like the platform's
 // surfaces, the text in the face the cells' "Arial" resolves to.
 class RefPicture {
 public:
-    explicit RefPicture(Grid& objGrid) : m_arrCells(objGrid.Shown())
-    {
-        m_ptrCanvas = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s_intWidth, s_intHeight);
-        m_ptrTarget = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s_intWidth, s_intHeight);
-        m_ptrOptions = cairo_font_options_create();
-        cairo_font_options_set_antialias(m_ptrOptions, CAIRO_ANTIALIAS_NONE);
-    }
-    ~RefPicture()
-    {
-        cairo_font_options_destroy(m_ptrOptions);
-        cairo_surface_destroy(m_ptrTarget);
-        cairo_surface_destroy(m_ptrCanvas);
-    }
-    RefPicture(const RefPicture&) = delete;
-    RefPicture& operator=(const RefPicture&) = delete;
+    explicit RefPicture(Grid& objGrid) : m_arrCells(objGrid.Shown()), m_objPicture(s_intWidth, s_intHeight) {}
 
     void Paint()
     {
-        cairo_t* cr = cairo_create(m_ptrCanvas);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_t* cr = m_objPicture.Start();
         cairo_set_source_rgb(cr, 160 / 255.0, 160 / 255.0, 160 / 255.0);
         cairo_paint(cr);
-        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 17);
-        cairo_set_font_options(cr, m_ptrOptions);
+        m_objPicture.UseTextFace(cr);
         cairo_set_line_width(cr, 1);
         for (const ShownCell& objCell : m_arrCells) {
             const KvRectI& F = objCell.objFrame;
@@ -163,21 +115,12 @@ public:
                 cairo_set_line_width(cr, 1);
             }
         }
-        cairo_destroy(cr);
-        // And the canvas to its target, as the painter's end of canvas does.
-        cairo_t* crTarget = cairo_create(m_ptrTarget);
-        cairo_set_operator(crTarget, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(crTarget, m_ptrCanvas, 0, 0);
-        cairo_paint(crTarget);
-        cairo_destroy(crTarget);
-        cairo_surface_flush(m_ptrTarget);
+        m_objPicture.End(cr);
     }
 
 private:
     std::vector<ShownCell> m_arrCells;
-    cairo_surface_t* m_ptrCanvas;
-    cairo_surface_t* m_ptrTarget;
-    cairo_font_options_t* m_ptrOptions;
+    kvbench::CairoPicture m_objPicture;
 };
 
 void PaintOurs(benchmark::State& state)

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "kvcore/KvCanvas.h"
 #include "kvcore/KvColor.h"
 #include "kvcore/KvFont.h"
 #include "kvcore/KvPainterGDI.h"
@@ -16,6 +15,7 @@
 #include "kvplatform/win32.h"
 
 #include "bench_main.h"
+#include "memory_picture.h"
 
 using namespace KV::KvCore;
 
@@ -29,101 +29,60 @@ int CellX(int i) { return i * (s_intWidth - 1) / s_intCells; }
 int CellY(int j) { return j * (s_intHeight - 1) / s_intCells; }
 std::string CellText(int i, int j) { return std::to_string(i * 37 + j * 101); }
 
-// The painter draws into whatever context BeginPaint gave it; here that is
-// a memory context standing for the window.
-class SheetPainter : public KvPainterGDI {
-public:
-    void SetTarget(HDC ptrDC) { m_ptrPaintHDC = ptrDC; }
-};
-
 class OurFrame {
 public:
-    OurFrame()
+    OurFrame() : m_objPicture(s_intWidth, s_intHeight)
     {
-        m_ptrTargetDC = CreateCompatibleDC(nullptr);
-        m_ptrTargetBitmap = CreateCompatibleBitmap(m_ptrTargetDC, s_intWidth, s_intHeight);
-        m_ptrOld = SelectObject(m_ptrTargetDC, m_ptrTargetBitmap);
-        m_objPainter.SetTarget(m_ptrTargetDC);
         KvFont objFont;
         objFont.Set_objColor(KvColor(0, 0, 0));
-        m_objPainter.Set_objFont(objFont);
-        KvRectI objWhole(0, s_intWidth, 0, s_intHeight);
-        m_objCanvas.m_objSourceRect = objWhole;
-        m_objCanvas.m_objTargetRect = objWhole;
+        m_objPicture.Painter().Set_objFont(objFont);
     }
-    ~OurFrame()
-    {
-        m_objCanvas.FreeMemory();
-        SelectObject(m_ptrTargetDC, m_ptrOld);
-        DeleteObject(m_ptrTargetBitmap);
-        DeleteDC(m_ptrTargetDC);
-    }
-    OurFrame(const OurFrame&) = delete;
-    OurFrame& operator=(const OurFrame&) = delete;
 
     void Paint()
     {
         // The canvas keeps its context and bitmap from one paint to the next.
-        m_objPainter.KvStartCanvas(m_objCanvas);
+        m_objPicture.Start();
+        KvPainterGDI& objPainter = m_objPicture.Painter();
         KvColor objWhite(255, 255, 255);
         KvColor objGrey(210, 210, 210);
         KvRectI objWhole(0, s_intWidth, 0, s_intHeight);
-        m_objPainter.KvFillRect(objWhole, objWhite, false);
+        objPainter.KvFillRect(objWhole, objWhite, false);
         KvRectI objTop(0, s_intWidth, 0, CellY(1));
         KvRectI objLeft(0, CellX(1), 0, s_intHeight);
-        m_objPainter.KvFillRect(objTop, objGrey, false);
-        m_objPainter.KvFillRect(objLeft, objGrey, false);
+        objPainter.KvFillRect(objTop, objGrey, false);
+        objPainter.KvFillRect(objLeft, objGrey, false);
         KvPen objGrid(KvColor(160, 160, 160), SolidLine, 1);
-        m_objPainter.Set_objPen(objGrid);
+        objPainter.Set_objPen(objGrid);
         for (int i = 0; i <= s_intCells; ++i) {
-            m_objPainter.KvDrawLine(CellX(i), 0, CellX(i), s_intHeight, false);
-            m_objPainter.KvDrawLine(0, CellY(i), s_intWidth, CellY(i), false);
+            objPainter.KvDrawLine(CellX(i), 0, CellX(i), s_intHeight, false);
+            objPainter.KvDrawLine(0, CellY(i), s_intWidth, CellY(i), false);
         }
         for (int i = 0; i < s_intCells; ++i) {
             for (int j = 0; j < s_intCells; ++j) {
                 KvPoint3DI objAt(CellX(i) + 4, CellY(j) + 4, 0);
-                m_objPainter.KvDrawStaticText(CellText(i, j), objAt, false);
+                objPainter.KvDrawStaticText(CellText(i, j), objAt, false);
             }
         }
         KvPen objOutline(KvColor(0, 0, 0), SolidLine, 2);
-        m_objPainter.Set_objPen(objOutline);
+        objPainter.Set_objPen(objOutline);
         KvRectI objFrame(1, s_intWidth - 2, 1, s_intHeight - 2);
-        m_objPainter.KvDrawFrame(objFrame, false);
-        m_objPainter.KvEndCanvas();
+        objPainter.KvDrawFrame(objFrame, false);
+        m_objPicture.End();
     }
 
 private:
-    HDC m_ptrTargetDC;
-    HBITMAP m_ptrTargetBitmap;
-    HGDIOBJ m_ptrOld;
-    SheetPainter m_objPainter;
-    KvCanvas m_objCanvas;
+    kvbench::MemoryPicture m_objPicture;
 };
 
 // The same frame with cairo calls, unantialiased like the platform's
 // surfaces, with the text in the face the painter's "Arial" resolves to.
 class RefFrame {
 public:
-    RefFrame()
-    {
-        m_ptrCanvas = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s_intWidth, s_intHeight);
-        m_ptrTarget = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s_intWidth, s_intHeight);
-        m_ptrOptions = cairo_font_options_create();
-        cairo_font_options_set_antialias(m_ptrOptions, CAIRO_ANTIALIAS_NONE);
-    }
-    ~RefFrame()
-    {
-        cairo_font_options_destroy(m_ptrOptions);
-        cairo_surface_destroy(m_ptrTarget);
-        cairo_surface_destroy(m_ptrCanvas);
-    }
-    RefFrame(const RefFrame&) = delete;
-    RefFrame& operator=(const RefFrame&) = delete;
+    RefFrame() : m_objPicture(s_intWidth, s_intHeight) {}
 
     void Paint()
     {
-        cairo_t* cr = cairo_create(m_ptrCanvas);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_t* cr = m_objPicture.Start();
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         cairo_set_source_rgb(cr, 210 / 255.0, 210 / 255.0, 210 / 255.0);
@@ -139,9 +98,7 @@ public:
             cairo_line_to(cr, s_intWidth, CellY(i) + 0.5);
         }
         cairo_stroke(cr);
-        cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 17);
-        cairo_set_font_options(cr, m_ptrOptions);
+        m_objPicture.UseTextFace(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
         for (int i = 0; i < s_intCells; ++i) {
             for (int j = 0; j < s_intCells; ++j) {
@@ -152,20 +109,11 @@ public:
         cairo_set_line_width(cr, 2);
         cairo_rectangle(cr, 1, 1, s_intWidth - 3, s_intHeight - 3);
         cairo_stroke(cr);
-        cairo_destroy(cr);
-        // And the canvas to its target, as the painter's end of canvas does.
-        cairo_t* crTarget = cairo_create(m_ptrTarget);
-        cairo_set_operator(crTarget, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(crTarget, m_ptrCanvas, 0, 0);
-        cairo_paint(crTarget);
-        cairo_destroy(crTarget);
-        cairo_surface_flush(m_ptrTarget);
+        m_objPicture.End(cr);
     }
 
 private:
-    cairo_surface_t* m_ptrCanvas;
-    cairo_surface_t* m_ptrTarget;
-    cairo_font_options_t* m_ptrOptions;
+    kvbench::CairoPicture m_objPicture;
 };
 
 void PaintOurs(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include "kvcalc/KvSheetView.h"
 #include "kvcore/KvBrush.h"
 #include "kvgui/KvButton.h"
+#include "kvgui/KvColorDialog.h"
 #include "kvgui/KvLabel.h"
 #include "kvgui/KvSimpleTextEdit.h"
 
@@ -117,8 +118,17 @@ void KvCellProperties::OnCancel_Clicked()
 
 void KvCellProperties::OnChangeColor_Clicked()
 {
-    // Picking needs the colour dialog, which the widget library does not
-    // offer yet: the preview keeps the cell's colour.
+    OnDialogThread(*this, [this] {
+        if (!m_ptrCell)
+            return;
+        // Made for this pick only and destroyed when Exec has returned.
+        KvGui::KvColorDialog objColorDialog;
+        objColorDialog.Set_blnModal(true);
+        if (objColorDialog.Exec() != 0 && m_ptrColorPreview) {
+            m_ptrColorPreview->Set_objBackBrush(KvCore::KvBrush(objColorDialog.Get_objSelColor(), KvCore::SolidPattern));
+            PostPaint();
+        }
+    });
 }
 
 } // namespace KvCalc

@@ -194,6 +194,18 @@ TEST_F(Properties, CellColourChangesOnOkOnly)
     }
 }
 
+// Without a cell no colour dialog opens: the call returns at once.
+TEST_F(Properties, NoColourDialogWithoutACell)
+{
+    KvCellProperties objDialog;
+    objDialog.Set_ptrSheet(s_ptrSheet);
+    const KV::KvCore::KvColor objBefore = objDialog.GetColorPreview()->Get_objBackBrush().Get_objColor();
+    kvtest::RunWithWatchdog([&] { objDialog.OnChangeColor_Clicked(); }, std::chrono::seconds(10));
+    const KV::KvCore::KvColor objAfter = objDialog.GetColorPreview()->Get_objBackBrush().Get_objColor();
+    EXPECT_EQ(std::vector<int>({objAfter.m_intRed, objAfter.m_intGreen, objAfter.m_intBlue}),
+              std::vector<int>({objBefore.m_intRed, objBefore.m_intGreen, objBefore.m_intBlue}));
+}
+
 TEST_F(Properties, SheetDialogRenamesAndResizes)
 {
     KvSheetProperties objDialog;

@@ -2,12 +2,8 @@
 
 #include "KvAxisCommon.h"
 #include "KvPixel.h"
-#include "KvTickLabel.h"
-#include "KvTickWalk.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvChart {
@@ -40,37 +36,9 @@ int KvAxisHorizontal::Draw(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !m_ptrScale)
         return 0;
     KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvBrush objBrush(KvCore::KvColor(255, 255, 255, 255), KvCore::SolidPattern);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
-
-    const KvScaleType objType = m_ptrScale->Get_objScaleType();
-    if (!TicksLinear(objType) && objType != ScaleLogarithm)
-        return 1;
     const long yMin = m_objFrame.yMin;
-    auto fnTick = [&](float m, long lngLength, bool blnLabel) {
-        long x = 0;
-        if (!TickPixel(m, x))
-            return;
-        KvPoint3DI objFrom(x, yMin, 0);
-        KvPoint3DI objTo(x, yMin + lngLength, 0);
-        ptrPainter->KvDrawLine(objFrom, objTo, false);
-        if (blnLabel) {
-            KvPoint3DI objAt(x, yMin + 15, 0);
-            ptrPainter->KvDrawText(FormatTickLabel(m_strFormat, m), objAt, false);
-        }
-    };
-
-    KvPoint3DI objStart(m_objFrame.xMin, yMin, 0);
-    KvPoint3DI objEnd(m_objFrame.xMax, yMin, 0);
-    ptrPainter->KvDrawLine(objStart, objEnd, false);
-    if (TicksLinear(objType)) {
-        WalkLinearTicks(m_sngLB, m_sngUB, m_sngMinor, [&](float m) { fnTick(m, 5, false); });
-        WalkLinearTicks(m_sngLB, m_sngUB, m_sngMajor, [&](float m) { fnTick(m, 10, true); });
-    } else {
-        WalkLogTicks(m_sngLB, m_sngUB, [&](float m, bool blnLabel) { fnTick(m, 10, blnLabel); });
-    }
+    if (!Common::DrawScale(*this, AxisRun::AlongX, ptrPainter, yMin, 1, yMin + 15))
+        return 1;
     long lngMiddle = 0;
     if (KvTruncPixel(static_cast<float>(m_objFrame.xMin + m_objFrame.xMax) / 2.0, lngMiddle)) {
         KvPoint3DI objAt(lngMiddle, yMin + 35, 0);
@@ -86,59 +54,17 @@ KvCore::KvRectI KvAxisHorizontal::BoundingRect()
 
 int KvAxisHorizontal::DrawMajorGrid(KvCore::KvRectI& objArea, KvCore::KvPainter* ptrPainter)
 {
-    if (!ptrPainter || !m_ptrScale)
-        return 0;
-    const KvScaleType objType = m_ptrScale->Get_objScaleType();
-    if (!TicksLinear(objType) && objType != ScaleLogarithm)
-        return 0;
-    KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objPen(objPen);
-    auto fnLine = [&](float m) {
-        long x = 0;
-        if (!TickPixel(m, x))
-            return;
-        KvPoint3DI objFrom(x, objArea.yMin, 0);
-        KvPoint3DI objTo(x, objArea.yMax, 0);
-        ptrPainter->KvDrawLine(objFrom, objTo, false);
-    };
-    if (TicksLinear(objType)) {
-        WalkLinearTicks(m_sngLB, m_sngUB, m_sngMajor, fnLine);
-    } else {
-        KvPoint3DI objStart(m_objFrame.xMin, m_objFrame.yMin, 0);
-        KvPoint3DI objEnd(m_objFrame.xMax, m_objFrame.yMin, 0);
-        ptrPainter->KvDrawLine(objStart, objEnd, false);
-        WalkLogTicks(m_sngLB, m_sngUB, [&](float m, bool) { fnLine(m); });
-    }
-    return 1;
+    return Common::DrawMajorGrid(*this, AxisRun::AlongX, objArea, ptrPainter, true);
 }
 
 int KvAxisHorizontal::DrawMinorGrid(KvCore::KvRectI& objArea, KvCore::KvPainter* ptrPainter)
 {
-    if (!ptrPainter || !m_ptrScale || !TicksLinear(m_ptrScale->Get_objScaleType()))
-        return 0;
-    KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::DashLine, 0.0f);
-    ptrPainter->Set_objPen(objPen);
-    WalkLinearTicks(m_sngLB, m_sngUB, m_sngMinor, [&](float m) {
-        long x = 0;
-        if (!TickPixel(m, x))
-            return;
-        KvPoint3DI objFrom(x, objArea.yMin, 0);
-        KvPoint3DI objTo(x, objArea.yMax, 0);
-        ptrPainter->KvDrawLine(objFrom, objTo, false);
-    });
-    return 1;
+    return Common::DrawMinorGrid(*this, AxisRun::AlongX, objArea, ptrPainter);
 }
 
 void KvAxisHorizontal::Update()
 {
-    if (!m_ptrScale)
-        return;
-    const float sngScale = static_cast<float>(m_objFrame.xMax - m_objFrame.xMin) / (m_sngUB - m_sngLB);
-    const float sngOrigin = static_cast<float>(m_objFrame.xMin) - sngScale * m_sngLB;
-    m_ptrScale->Set_sngScale(sngScale);
-    m_ptrScale->Set_sngOrigin(sngOrigin);
+    Common::Calibrate(*this, AxisRun::AlongX);
 }
 
 void KvAxisHorizontal::ModelToViewPt(float& sngModel, float& sngView)

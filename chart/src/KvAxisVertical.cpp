@@ -2,17 +2,12 @@
 
 #include "KvAxisCommon.h"
 #include "KvPixel.h"
-#include "KvTickLabel.h"
-#include "KvTickWalk.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvChart {
 
-using KvCore::KvPoint3DI;
 using Common = KvAxisCommon<KvAxisVertical>;
 
 KvAxisVertical::KvAxisVertical(KvCore::KvObject* ptrParent)
@@ -40,39 +35,10 @@ int KvAxisVertical::Draw(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !m_ptrScale)
         return 0;
     KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvBrush objBrush(KvCore::KvColor(255, 255, 255, 255), KvCore::SolidPattern);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
-
-    const KvScaleType objType = m_ptrScale->Get_objScaleType();
-    if (!TicksLinear(objType) && objType != ScaleLogarithm)
-        return 1;
     const long xMax = m_objFrame.xMax;
     // Linear labels stand left of the ticks, logarithmic ones left of the frame.
-    const long xLabel = TicksLinear(objType) ? xMax - 40 : m_objFrame.xMin - 50;
-    auto fnTick = [&](float m, long lngLength, bool blnLabel) {
-        long y = 0;
-        if (!TickPixel(m, y))
-            return;
-        KvPoint3DI objFrom(xMax, y, 0);
-        KvPoint3DI objTo(xMax - lngLength, y, 0);
-        ptrPainter->KvDrawLine(objFrom, objTo, false);
-        if (blnLabel) {
-            KvPoint3DI objAt(xLabel, y, 0);
-            ptrPainter->KvDrawText(FormatTickLabel(m_strFormat, m), objAt, false);
-        }
-    };
-
-    KvPoint3DI objStart(xMax, m_objFrame.yMin, 0);
-    KvPoint3DI objEnd(xMax, m_objFrame.yMax, 0);
-    ptrPainter->KvDrawLine(objStart, objEnd, false);
-    if (TicksLinear(objType)) {
-        WalkLinearTicks(m_sngLB, m_sngUB, m_sngMinor, [&](float m) { fnTick(m, 5, false); });
-        WalkLinearTicks(m_sngLB, m_sngUB, m_sngMajor, [&](float m) { fnTick(m, 10, true); });
-    } else {
-        WalkLogTicks(m_sngLB, m_sngUB, [&](float m, bool blnLabel) { fnTick(m, 10, blnLabel); });
-    }
+    const long xLabel = TicksLinear(m_ptrScale->Get_objScaleType()) ? xMax - 40 : m_objFrame.xMin - 50;
+    Common::DrawScale(*this, AxisRun::AlongY, ptrPainter, xMax, -1, xLabel);
     return 1;
 }
 
@@ -83,55 +49,17 @@ KvCore::KvRectI KvAxisVertical::BoundingRect()
 
 int KvAxisVertical::DrawMajorGrid(KvCore::KvRectI& objArea, KvCore::KvPainter* ptrPainter)
 {
-    if (!ptrPainter || !m_ptrScale)
-        return 0;
-    const KvScaleType objType = m_ptrScale->Get_objScaleType();
-    if (!TicksLinear(objType) && objType != ScaleLogarithm)
-        return 0;
-    KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objPen(objPen);
-    auto fnLine = [&](float m) {
-        long y = 0;
-        if (!TickPixel(m, y))
-            return;
-        KvPoint3DI objFrom(objArea.xMin, y, 0);
-        KvPoint3DI objTo(objArea.xMax, y, 0);
-        ptrPainter->KvDrawLine(objFrom, objTo, false);
-    };
-    if (TicksLinear(objType))
-        WalkLinearTicks(m_sngLB, m_sngUB, m_sngMajor, fnLine);
-    else
-        WalkLogTicks(m_sngLB, m_sngUB, [&](float m, bool) { fnLine(m); });
-    return 1;
+    return Common::DrawMajorGrid(*this, AxisRun::AlongY, objArea, ptrPainter, false);
 }
 
 int KvAxisVertical::DrawMinorGrid(KvCore::KvRectI& objArea, KvCore::KvPainter* ptrPainter)
 {
-    if (!ptrPainter || !m_ptrScale || !TicksLinear(m_ptrScale->Get_objScaleType()))
-        return 0;
-    KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::DashLine, 0.0f);
-    ptrPainter->Set_objPen(objPen);
-    WalkLinearTicks(m_sngLB, m_sngUB, m_sngMinor, [&](float m) {
-        long y = 0;
-        if (!TickPixel(m, y))
-            return;
-        KvPoint3DI objFrom(objArea.xMin, y, 0);
-        KvPoint3DI objTo(objArea.xMax, y, 0);
-        ptrPainter->KvDrawLine(objFrom, objTo, false);
-    });
-    return 1;
+    return Common::DrawMinorGrid(*this, AxisRun::AlongY, objArea, ptrPainter);
 }
 
 void KvAxisVertical::Update()
 {
-    if (!m_ptrScale)
-        return;
-    const float sngScale = static_cast<float>(m_objFrame.yMax - m_objFrame.yMin) / (m_sngUB - m_sngLB);
-    const float sngOrigin = static_cast<float>(m_objFrame.yMin) - sngScale * m_sngLB;
-    m_ptrScale->Set_sngScale(sngScale);
-    m_ptrScale->Set_sngOrigin(sngOrigin);
+    Common::Calibrate(*this, AxisRun::AlongY);
 }
 
 // Mirrored: larger values lie higher up, nearer yMin.

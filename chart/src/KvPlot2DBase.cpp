@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KvDrawColours.h"
 #include "KvPixel.h"
 #include "kelbase/KelElementVal.h"
 #include "kvchart/KvAxisHorizontal.h"
@@ -9,10 +10,8 @@
 #include "kvchart/KvPlot2DLegend.h"
 #include "kvchart/KvPlotCanvas.h"
 #include "kvchart/KvScaleBase.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvChart {
@@ -20,15 +19,6 @@ namespace KvChart {
 using KvCore::KvRectI;
 
 namespace {
-
-// The frame and axis colours every chart paints with.
-void SetFramePenAndBrush(KvCore::KvPainter* ptrPainter)
-{
-    KvCore::KvBrush objBrush(KvCore::KvColor(255, 255, 255, 255), KvCore::SolidPattern);
-    KvCore::KvPen objPen(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
-}
 
 // The rectangle widened to take in the frame, then 100 pixels more to the
 // right and below.
@@ -115,7 +105,7 @@ int KvPlot2DBase::OnPaint(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !GetVisible())
         return 0;
     KvCore::KvPainterState objKeep(ptrPainter);
-    SetFramePenAndBrush(ptrPainter);
+    UseFrameColours(ptrPainter);
     ptrPainter->KvDrawFrame(m_objFrame, false);
     const unsigned int uintHoriz = m_arrHorizAxis.size();
     for (unsigned int i = 0; i < uintHoriz; ++i)
@@ -205,7 +195,7 @@ int KvPlot2DBase::DrawGrid(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter)
         return 0;
     KvCore::KvPainterState objKeep(ptrPainter);
-    SetFramePenAndBrush(ptrPainter);
+    UseFrameColours(ptrPainter);
     ptrPainter->KvDrawFrame(m_objFrame, false);
     if (KvAxisHorizontal* ptrAxis = AtHorizAxis(0)) {
         if (m_blnShowGridXMinor)

@@ -1,11 +1,10 @@
 #include "kvchart/KvPlot2DLegend.h"
 
+#include "KvDrawColours.h"
 #include "kvchart/KvPlot2DBase.h"
 #include "kvchart/KvPlotCanvas.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvChart {
@@ -55,10 +54,7 @@ int KvPlot2DLegend::Draw(KvCore::KvPainter* ptrPainter)
     if (!m_blnVisible || !ptrPainter || m_arrItems.size() == 0)
         return 0;
     KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvBrush objBrush(m_objBackColor, KvCore::SolidPattern);
-    KvCore::KvPen objPen(m_objForeColor, KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
+    UseDrawColours(ptrPainter, m_objForeColor, m_objBackColor);
     ptrPainter->KvFillRect(m_objFrame, false);
     const unsigned int uintCount = m_arrItems.size();
     for (unsigned int i = 0; i < uintCount; ++i) {

@@ -1,10 +1,9 @@
 #include "kvchart/KvPlot2DLegendItem.h"
 
-#include "kvcore/KvBrush.h"
+#include "KvDrawColours.h"
 #include "kvcore/KvLineF.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvChart {
@@ -23,10 +22,7 @@ int KvPlot2DLegendItem::Draw(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter)
         return 0;
     KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvBrush objBrush(m_objBackColor, KvCore::SolidPattern);
-    KvCore::KvPen objPen(m_objForeColor, KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
+    UseDrawColours(ptrPainter, m_objForeColor, m_objBackColor);
     const long xMin = m_objFrame.xMin;
     const long yMiddle = m_objFrame.yMin + 12;
     m_objSymbol.Set_objCanvasPos(KvCore::KvPoint3DI(xMin + 12, yMiddle, 0));

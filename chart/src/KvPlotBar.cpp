@@ -1,6 +1,5 @@
 #include "kvchart/KvPlotBar.h"
 
-#include "KvItemBounds.h"
 #include "KvRecordSeriesCommon.h"
 #include "KvSlotLayout.h"
 
@@ -44,7 +43,7 @@ KvCore::KvRectI& KvPlotBar::BoundingModelRect()
 
 KvCore::KvRectI& KvPlotBar::BoundingCanvasRect()
 {
-    return AxisCanvasBounds(*this);
+    return SlotCanvasBounds(*this, true);
 }
 
 int KvPlotBar::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)

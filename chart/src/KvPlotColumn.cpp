@@ -1,6 +1,5 @@
 #include "kvchart/KvPlotColumn.h"
 
-#include "KvItemBounds.h"
 #include "KvRecordSeriesCommon.h"
 #include "KvSlotLayout.h"
 
@@ -44,7 +43,7 @@ KvCore::KvRectI& KvPlotColumn::BoundingModelRect()
 
 KvCore::KvRectI& KvPlotColumn::BoundingCanvasRect()
 {
-    return AxisCanvasBounds(*this);
+    return SlotCanvasBounds(*this, false);
 }
 
 int KvPlotColumn::Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive)

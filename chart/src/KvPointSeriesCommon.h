@@ -3,15 +3,15 @@
 #include <limits>
 #include <string>
 
+#include "KvDrawColours.h"
 #include "KvItemBounds.h"
 #include "KvPixel.h"
+#include "KvSeriesArchive.h"
 #include "kelbase/KelElementVal.h"
 #include "kvchart/KvAxisHorizontal.h"
 #include "kvchart/KvAxisVertical.h"
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 // What the curve and the point set share: they differ only in the lines a
 // curve draws and in their type names.
@@ -19,7 +19,7 @@ namespace KV {
 namespace KvChart {
 
 template <class S>
-class KvPointSeriesCommon {
+class KvPointSeriesCommon : public KvSeriesArchive<S> {
 public:
     static void CopyPoints(S& objTarget, const S& objSource)
     {
@@ -61,10 +61,7 @@ public:
         if (arrPoints.empty())
             return 1;
         KvCore::KvPainterState objKeep(ptrPainter);
-        KvCore::KvBrush objBrush(objSeries.m_objBackColor, KvCore::SolidPattern);
-        KvCore::KvPen objPen(objSeries.m_objForeColor, KvCore::SolidLine, 0.0f);
-        ptrPainter->Set_objBrush(objBrush);
-        ptrPainter->Set_objPen(objPen);
+        UseDrawColours(ptrPainter, objSeries.m_objForeColor, objSeries.m_objBackColor);
         if (blnLines) {
             for (std::size_t i = 0; i + 1 < arrPoints.size(); ++i) {
                 long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -104,20 +101,6 @@ public:
         }
         return objRect;
     }
-
-    static int Save(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName, bool blnRecursive)
-    {
-        const int intResult = objSeries.KvPlotItem::Save(ptrElement, strName, blnRecursive);
-        return KEL::CombineResult(intResult,
-                                  KEL::SetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints, blnRecursive));
-    }
-
-    static int Load(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName)
-    {
-        const int intResult = objSeries.KvPlotItem::Load(ptrElement, strName);
-        return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints));
-    }
-
 };
 
 } // namespace KvChart

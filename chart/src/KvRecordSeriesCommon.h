@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KvSeriesArchive.h"
 #include "kelbase/KelElementVal.h"
 #include "kelbase/KelMath.h"
 #include "kvchart/KvPlotItem.h"
@@ -12,7 +13,7 @@ namespace KV {
 namespace KvChart {
 
 template <class S>
-class KvRecordSeriesCommon {
+class KvRecordSeriesCommon : public KvSeriesArchive<S> {
 public:
     static void CopyRecords(S& objTarget, const S& objSource)
     {
@@ -33,19 +34,6 @@ public:
         const unsigned int uintDigits = intDigits < 0 ? 0u : static_cast<unsigned int>(intDigits);
         for (auto& objRecord : objSeries.m_arrObjPoints.m_vecItems)
             objRecord.m_dblVal = KEL::Math::hround(objRecord.m_dblVal, uintDigits);
-    }
-
-    static int Save(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName, bool blnRecursive)
-    {
-        const int intResult = objSeries.KvPlotItem::Save(ptrElement, strName, blnRecursive);
-        return KEL::CombineResult(intResult,
-                                  KEL::SetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints, blnRecursive));
-    }
-
-    static int Load(S& objSeries, KEL::KelElement* ptrElement, const std::string& strName)
-    {
-        const int intResult = objSeries.KvPlotItem::Load(ptrElement, strName);
-        return KEL::CombineResult(intResult, KEL::GetElementVal(ptrElement, "m_arrObjPoints", objSeries.m_arrObjPoints));
     }
 };
 

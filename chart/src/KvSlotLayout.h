@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "KvDrawColours.h"
 #include "KvItemBounds.h"
 #include "KvPixel.h"
 #include "kvchart/KvAxisHorizontal.h"
@@ -46,10 +47,7 @@ int DrawSlots(S& objSeries, KvCore::KvPainter* ptrPainter, bool blnBars)
     lngCentre += lngFirst;
 
     KvCore::KvPainterState objKeep(ptrPainter);
-    KvCore::KvBrush objBrush(objSeries.Get_objBackColor(), KvCore::SolidPattern);
-    KvCore::KvPen objPen(objSeries.Get_objForeColor(), KvCore::SolidLine, 0.0f);
-    ptrPainter->Set_objBrush(objBrush);
-    ptrPainter->Set_objPen(objPen);
+    UseDrawColours(ptrPainter, objSeries.Get_objForeColor(), objSeries.Get_objBackColor());
     std::vector<bool> arrDrawable(arrRecords.size(), false);
     for (std::size_t i = 0; i < arrRecords.size(); ++i) {
         auto& objRecord = arrRecords[i];
@@ -96,6 +94,34 @@ KvCore::KvRectI& SlotModelBounds(S& objSeries, KvCore::KvRectI& objRect, bool bl
         WidenBounds(blnBars ? dblPos : dblValue, objRect.yMin, objRect.yMax, blnHasY);
     }
     return objRect;
+}
+
+// The extent in view units: only the value direction goes through its axis;
+// the positions across it are pixels already (Draw wrote them), so they are
+// taken as they are. Converting them as model values would throw the canvas
+// far off and make it grow past any bitmap after the first paint. Negative
+// edges as 0; zero without both axes.
+template <class S>
+KvCore::KvRectI& SlotCanvasBounds(S& objSeries, bool blnBars)
+{
+    KvCore::KvRectI& objCanvas = objSeries.KvPlotItem::BoundingCanvasRect();
+    KvAxisHorizontal* ptrX = objSeries.Get_ptrXAxis();
+    KvAxisVertical* ptrY = objSeries.Get_ptrYAxis();
+    if (!ptrX || !ptrY)
+        return objCanvas;
+    KvCore::KvRectI objModel = objSeries.BoundingModelRect();
+    objCanvas = objModel;
+    if (blnBars) {
+        ptrX->ModelToViewPt(objModel.xMin, objCanvas.xMin);
+        ptrX->ModelToViewPt(objModel.xMax, objCanvas.xMax);
+    } else {
+        ptrY->ModelToViewPt(objModel.yMin, objCanvas.yMin);
+        ptrY->ModelToViewPt(objModel.yMax, objCanvas.yMax);
+    }
+    for (long* ptrEdge : {&objCanvas.xMin, &objCanvas.xMax, &objCanvas.yMin, &objCanvas.yMax})
+        if (*ptrEdge < 0)
+            *ptrEdge = 0;
+    return objCanvas;
 }
 
 } // namespace KvChart

@@ -118,6 +118,11 @@ TEST_F(SlotTest, ColumnsShareTheHorizontalFrameAndStandOnItsBottom)
     EXPECT_EQ(Text(objColumns.At(2).m_objRect), "365,485,200,500");
     EXPECT_EQ(objColumns.At(1).m_sngPos, 275.0f);
     EXPECT_EQ(Text(objColumns.BoundingModelRect()), "125,425,2,7");
+    // The positions are pixels already: only the values go through the
+    // axis, and the extent stays put from one paint to the next.
+    EXPECT_EQ(Text(objColumns.BoundingCanvasRect()), "125,425,420,220");
+    objColumns.Draw(&objPainter);
+    EXPECT_EQ(Text(objColumns.BoundingCanvasRect()), "125,425,420,220");
 }
 
 TEST_F(SlotTest, EdgesPassedOnAndBoundsOfTheLayout)
@@ -131,7 +136,7 @@ TEST_F(SlotTest, EdgesPassedOnAndBoundsOfTheLayout)
     EXPECT_EQ(objPainter.Calls("FillRect")[0].x1, -40);
     EXPECT_EQ(Text(objBars.BoundingModelRect()), "-2,3,200,400");
     const KvRectI& objCanvas = objBars.BoundingCanvasRect();
-    EXPECT_EQ(Text(objCanvas), "0,185,0,0");
+    EXPECT_EQ(Text(objCanvas), "0,185,200,400");
 }
 
 TEST_F(SlotTest, NoRecordsNoAxesAndTheSpareRecord)

@@ -23,9 +23,6 @@ namespace {
 // Areas and volumes at or below this are no box.
 const double MIN_MEASURE = 1e-6;
 
-const float SELECTED_SURFACE[4] = {1.0f, 1.0f, 0.0f, 1.0f};
-const float SELECTED_CURVE[3] = {1.0f, 0.843137f, 0.0f};
-
 // The faces' normals and corners (1-based, as P1 ... P8) in drawing order.
 struct Face {
     float arrNormal[3];
@@ -35,11 +32,6 @@ const Face FACES[6] = {
     {{-1, 0, 0}, {1, 5, 8, 4}}, {{1, 0, 0}, {2, 3, 7, 6}}, {{0, -1, 0}, {1, 2, 6, 5}},
     {{0, 1, 0}, {3, 4, 8, 7}},  {{0, 0, -1}, {2, 1, 4, 3}}, {{0, 0, 1}, {5, 6, 7, 8}},
 };
-
-void Vertex(const KvPoint3DF& p)
-{
-    glVertex3f(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
-}
 
 } // namespace
 
@@ -175,13 +167,7 @@ void GM_AABox::DrawSurfaces()
     glEnable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    float arrColor[4];
-    if (m_blnSelected)
-        std::copy(SELECTED_SURFACE, SELECTED_SURFACE + 4, arrColor);
-    else
-        UnitColor(m_objSurfMaterial.m_objDiffuse, arrColor);
-    ApplyMaterial(m_objSurfMaterial.m_sngShininess, m_objSurfMaterial.m_objSpecular);
-    glColor4fv(arrColor);
+    UseSurfaceColor(m_blnSelected, m_objSurfMaterial);
     const KvPoint3DF arrCorners[8] = {GetXMinYMinZMin(), GetXMaxYMinZMin(), GetXMaxYMaxZMin(), GetXMinYMaxZMin(),
                                       GetXMinYMinZMax(), GetXMaxYMinZMax(), GetXMaxYMaxZMax(), GetXMinYMaxZMax()};
     for (const Face& objFace : FACES) {
@@ -200,14 +186,7 @@ void GM_AABox::DrawCurves()
     glDisable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    float arrColor[4];
-    if (m_blnSelected)
-        std::copy(SELECTED_CURVE, SELECTED_CURVE + 3, arrColor);
-    else
-        UnitColor(m_objCurveMaterial.m_objDiffuse, arrColor);
-    // Every curve pass takes the surface material's shininess.
-    ApplyMaterial(m_objSurfMaterial.m_sngShininess, m_objCurveMaterial.m_objSpecular);
-    glColor3fv(arrColor);
+    UseCurveColor(m_blnSelected, m_objCurveMaterial, m_objSurfMaterial.m_sngShininess);
     glLineWidth(2);
     const KvPoint3DF arrCorners[8] = {GetXMinYMinZMin(), GetXMaxYMinZMin(), GetXMaxYMaxZMin(), GetXMinYMaxZMin(),
                                       GetXMinYMinZMax(), GetXMaxYMinZMax(), GetXMaxYMaxZMax(), GetXMinYMaxZMax()};

@@ -24,8 +24,6 @@ const int POINT_SLICES = 10;
 // Lengths up to this normalise to the origin.
 const double MIN_LENGTH = 1e-5;
 
-const float SELECTED_SURFACE[4] = {1.0f, 1.0f, 0.0f, 1.0f};
-
 } // namespace
 
 GM_Point3D::GM_Point3D(double dblX, double dblY, double dblZ)
@@ -133,13 +131,7 @@ void GM_Point3D::DrawSurfaces()
     glEnable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    float arrColor[4];
-    if (m_blnSelected)
-        std::copy(SELECTED_SURFACE, SELECTED_SURFACE + 4, arrColor);
-    else
-        UnitColor(m_objSurfMaterial.m_objDiffuse, arrColor);
-    ApplyMaterial(m_objSurfMaterial.m_sngShininess, m_objSurfMaterial.m_objSpecular);
-    glColor4fv(arrColor);
+    UseSurfaceColor(m_blnSelected, m_objSurfMaterial);
     GLUquadric* ptrQuadric = gluNewQuadric();
     glTranslatef(static_cast<float>(m_dblX), static_cast<float>(m_dblY), static_cast<float>(m_dblZ));
     if (ptrQuadric) {

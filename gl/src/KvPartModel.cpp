@@ -21,6 +21,7 @@ KvPartModel::~KvPartModel()
 
 int KvPartModel::AddModelItem(KvCadObject* ptrItem)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     // The model deletes what it removes: an item listed twice would be
     // deleted twice.
     if (!ptrItem || IndexOf(ptrItem) >= 0)
@@ -32,6 +33,7 @@ int KvPartModel::AddModelItem(KvCadObject* ptrItem)
 
 KvCadObject* KvPartModel::AtModelItem(int intIndex)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     if (intIndex < 0 || static_cast<unsigned int>(intIndex) >= m_arrModelItems.size())
         return nullptr;
     return m_arrModelItems.at(static_cast<unsigned int>(intIndex));
@@ -39,21 +41,25 @@ KvCadObject* KvPartModel::AtModelItem(int intIndex)
 
 KvCadObject* KvPartModel::GetModelItem(int intIndex)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return AtModelItem(intIndex);
 }
 
 KvCadObject* KvPartModel::GetModelItem(KEL::KelGUID128 objGUID)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return AtModelItem(IndexOf(objGUID));
 }
 
 unsigned int KvPartModel::CountModelItems()
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return m_arrModelItems.size();
 }
 
 int KvPartModel::DeleteModelItem(int intIndex)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     if (!AtModelItem(intIndex))
         return 0;
     DeleteAt(intIndex);
@@ -62,6 +68,7 @@ int KvPartModel::DeleteModelItem(int intIndex)
 
 int KvPartModel::DeleteModelItem(KvCadObject* ptrItem)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     const int intIndex = ptrItem ? IndexOf(ptrItem) : -1;
     if (intIndex < 0)
         return 0;
@@ -71,6 +78,7 @@ int KvPartModel::DeleteModelItem(KvCadObject* ptrItem)
 
 int KvPartModel::DeleteModelItem(KEL::KelGUID128 objGUID)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     const int intIndex = IndexOf(objGUID);
     if (intIndex < 0)
         return 0;
@@ -80,6 +88,7 @@ int KvPartModel::DeleteModelItem(KEL::KelGUID128 objGUID)
 
 int KvPartModel::DeleteAllModelItems()
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     const std::vector<KvCadObject*> arrItems = Items();
     m_arrModelItems.clear();
     m_arrSelectedItems.clear();
@@ -91,6 +100,7 @@ int KvPartModel::DeleteAllModelItems()
 
 int KvPartModel::HideAllModelItems()
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     for (KvCadObject* ptrItem : Items())
         if (ptrItem)
             ptrItem->Set_blnVisible(false);
@@ -100,6 +110,7 @@ int KvPartModel::HideAllModelItems()
 
 int KvPartModel::ShowAllModelItems()
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     for (KvCadObject* ptrItem : Items())
         if (ptrItem)
             ptrItem->Set_blnVisible(true);
@@ -109,6 +120,7 @@ int KvPartModel::ShowAllModelItems()
 
 int KvPartModel::HideModelItem(int intIndex)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     KvCadObject* ptrItem = AtModelItem(intIndex);
     if (!ptrItem)
         return 0;
@@ -119,6 +131,7 @@ int KvPartModel::HideModelItem(int intIndex)
 
 int KvPartModel::ShowModelItem(int intIndex)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     KvCadObject* ptrItem = AtModelItem(intIndex);
     if (!ptrItem)
         return 0;
@@ -129,16 +142,19 @@ int KvPartModel::ShowModelItem(int intIndex)
 
 int KvPartModel::HideModelItem(KEL::KelGUID128 objGUID)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return SetVisibleByGUID(objGUID, false);
 }
 
 int KvPartModel::ShowModelItem(KEL::KelGUID128 objGUID)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return SetVisibleByGUID(objGUID, true);
 }
 
 int KvPartModel::SelectModelItem(int intIndex, bool blnAdd)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     KvCadObject* ptrItem = AtModelItem(intIndex);
     if (!ptrItem)
         return 0;
@@ -148,6 +164,7 @@ int KvPartModel::SelectModelItem(int intIndex, bool blnAdd)
 
 int KvPartModel::SelectModelItem(KvCadObject* ptrItem, bool blnAdd)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     if (!ptrItem)
         return 0;
     Select(ptrItem, blnAdd);
@@ -156,6 +173,7 @@ int KvPartModel::SelectModelItem(KvCadObject* ptrItem, bool blnAdd)
 
 int KvPartModel::SelectModelItem(KEL::KelGUID128 objGUID, bool blnAdd)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     KvCadObject* ptrItem = GetModelItem(objGUID);
     if (!ptrItem)
         return 0;
@@ -165,6 +183,7 @@ int KvPartModel::SelectModelItem(KEL::KelGUID128 objGUID, bool blnAdd)
 
 int KvPartModel::ClearSelection()
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     m_arrSelectedItems.clear();
     m_blnBusy = true;
     for (KvCadObject* ptrItem : Items())
@@ -176,12 +195,14 @@ int KvPartModel::ClearSelection()
 
 std::vector<KvCadObject*> KvPartModel::GetSelectedModelItems()
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return m_arrSelectedItems;
 }
 
 int KvPartModel::SelectHitTest(KvPoint3DF objOrigin, KvPoint3DF objDirection, unsigned int uintIndex,
                                KvHitRecord& objRecord)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     KvCadObject* ptrItem =
         uintIndex < m_arrModelItems.size() ? AtModelItem(static_cast<int>(uintIndex)) : nullptr;
     if (!ptrItem) {
@@ -199,11 +220,13 @@ int KvPartModel::SelectHitTest(KvPoint3DF objOrigin, KvPoint3DF objDirection, un
 int KvPartModel::SelectHitTest(KvPoint3DF /*objOrigin*/, KvPoint3DF /*objDirection*/,
                                std::vector<KvCadObject*>& /*arrItems*/)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     return 1;
 }
 
 KvAABox KvPartModel::GetSceneBoundingBox(bool blnIncludeGrids)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     if (!m_blnSceneChanged)
         return m_objSceneBox;
     KvAABox objScene;
@@ -230,6 +253,7 @@ KvAABox KvPartModel::GetSceneBoundingBox(bool blnIncludeGrids)
 
 int KvPartModel::RenderScene(KvViewpoint& objViewpoint, KvRenderMode objMode)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     if (m_blnBusy)
         return 0;
     for (KvCadObject* ptrItem : Items())
@@ -240,6 +264,7 @@ int KvPartModel::RenderScene(KvViewpoint& objViewpoint, KvRenderMode objMode)
 
 int KvPartModel::RenderOverlay(KvViewpoint& objViewpoint, KvCore::KvPainter* /*ptrPainter*/)
 {
+    const std::lock_guard<std::recursive_mutex> objGuard(m_objLock);
     if (m_blnBusy)
         return 0;
     for (KvCadObject* ptrItem : Items())
@@ -249,6 +274,11 @@ int KvPartModel::RenderOverlay(KvViewpoint& objViewpoint, KvCore::KvPainter* /*p
 }
 
 void KvPartModel::UpdateScene() {}
+
+std::unique_lock<std::recursive_mutex> KvPartModel::Lock()
+{
+    return std::unique_lock<std::recursive_mutex>(m_objLock);
+}
 
 int KvPartModel::AddLayer(KvCadLayer* /*ptrLayer*/)
 {

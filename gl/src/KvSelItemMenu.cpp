@@ -76,6 +76,7 @@ void KvSelItemMenu::HighlightSelectedItem(KEL::KelGUID128& /*objGUID*/)
     auto* ptrItem = static_cast<KvCadObject*>(m_ptrCurrAction->Get_ptrData());
     // The row may outlive its object: only objects still in the model are
     // touched, found by address without reading the row's pointer.
+    const auto objLock = m_ptrPartModel->Lock();
     const unsigned int uintCount = m_ptrPartModel->CountModelItems();
     for (unsigned int i = 0; i < uintCount; ++i) {
         if (m_ptrPartModel->AtModelItem(static_cast<int>(i)) == ptrItem) {

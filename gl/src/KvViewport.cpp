@@ -7,9 +7,12 @@
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvgl/GM_Grid.h"
+#include "kvgl/KvFloatingDialog.h"
 #include "kvgl/KvOpenGLMath.h"
 #include "kvgl/KvPartModel.h"
 #include "kvgl/KvSelItemMenu.h"
+#include "kvgl/KvViewportMenu.h"
+#include "kvgui/KvDialog.h"
 #include "kvplatform/win32.h"
 // after the layer's headers
 #include <GL/gl.h>
@@ -42,6 +45,7 @@ const float ZOOM_IN = 0.9f;
 // Scene radii below this are framed as this.
 const double MIN_EXTENT_RADIUS = 10.0;
 
+const int VIEW_MENU_WIDTH = 200;
 const int SEL_MENU_WIDTH = 150;
 const int SEL_MENU_ROW_WIDTH = 100;
 const int SEL_MENU_ROW_HEIGHT = 25;
@@ -115,7 +119,8 @@ KvViewport::KvViewport(KvCore::KvObject* ptrParent, HWND winParent)
       m_objRenderMode(ShadedWithCurves), m_ptrOwner(dynamic_cast<KvCore::KvWidget*>(ptrParent)), m_blnDocked(true),
       m_blnCameraKey(false), m_objMousePos(0, 0, 0), m_ptrPartModel(nullptr), m_ptrViewportMenu(nullptr),
       m_ptrSelItemMenu(nullptr), m_ptrFloatingDialog(nullptr), m_ptrGridXY(new GM_Grid()),
-      m_ptrGridXZ(new GM_Grid()), m_ptrGridYZ(new GM_Grid()), m_arrGLModelView(), m_arrGLProjection()
+      m_ptrGridXZ(new GM_Grid()), m_ptrGridYZ(new GM_Grid()), m_arrGLModelView(), m_arrGLProjection(),
+      m_ptrLifeToken(std::make_shared<int>(0))
 {
     m_ptrGridXY->Set_objPlane(XYPLANE);
     m_ptrGridXY->Set_blnVisible(true);
@@ -131,7 +136,14 @@ KvViewport::KvViewport(KvCore::KvObject* ptrParent, HWND winParent)
 
 KvViewport::~KvViewport()
 {
+    // The floating window's thread ends before its viewport, which names
+    // this one as its owner, goes; then work it handed to this thread finds
+    // the viewport gone.
+    delete m_ptrFloatingDialog;
+    m_ptrFloatingDialog = nullptr;
+    m_ptrLifeToken.reset();
     m_sigDestroyed.Emit();
+    delete m_ptrViewportMenu;
     delete m_ptrSelItemMenu;
     delete m_ptrGridXY;
     delete m_ptrGridXZ;
@@ -170,6 +182,10 @@ int KvViewport::HandleEvent(KvEvent* ptrEvent)
 
 KvCore::KvWidget* KvViewport::SetFocusWidget(const KvPoint3DI& objPoint)
 {
+    if (m_ptrViewportMenu && m_ptrViewportMenu->GetVisible()) {
+        if (KvCore::KvWidget* ptrFocus = m_ptrViewportMenu->SetFocusWidget(objPoint))
+            return ptrFocus;
+    }
     if (m_ptrSelItemMenu && m_ptrSelItemMenu->GetVisible()) {
         if (KvCore::KvWidget* ptrFocus = m_ptrSelItemMenu->SetFocusWidget(objPoint))
             return ptrFocus;
@@ -182,7 +198,10 @@ void KvViewport::ProcessSelection(KvPoint3DI& objPixel)
     KvPoint3DF objOrigin;
     KvPoint3DF objDirection;
     ViewportPickRay(m_objCurrViewpoint, objPixel, objOrigin, objDirection);
-    if (!m_blnSelectionEnabled || !m_ptrPartModel || m_ptrPartModel->CountModelItems() == 0)
+    if (!m_blnSelectionEnabled || !m_ptrPartModel)
+        return;
+    const auto objLock = m_ptrPartModel->Lock();
+    if (m_ptrPartModel->CountModelItems() == 0)
         return;
     m_arrSelectedObjects.clear();
     m_ptrPartModel->ClearSelection();
@@ -226,6 +245,7 @@ std::vector<KvCadObject*> KvViewport::GetSelectedObjects()
 {
     m_arrSelectedObjects.clear();
     if (m_ptrPartModel) {
+        const auto objLock = m_ptrPartModel->Lock();
         const unsigned int uintCount = m_ptrPartModel->CountModelItems();
         for (unsigned int i = 0; i < uintCount; ++i) {
             KvCadObject* ptrItem = m_ptrPartModel->AtModelItem(static_cast<int>(i));
@@ -239,6 +259,67 @@ std::vector<KvCadObject*> KvViewport::GetSelectedObjects()
 void KvViewport::UpdateViewport()
 {
     PostPaint();
+}
+
+// ---- docking ----
+
+void KvViewport::UnDockViewport()
+{
+    if (!m_blnMaster || !m_blnDocked)
+        return;
+    try {
+        // The closed window of the last undocking goes first, its thread
+        // ended before its viewport is deleted.
+        delete m_ptrFloatingDialog;
+        m_ptrFloatingDialog = nullptr;
+        auto* ptrDialog = new KvFloatingDialog(nullptr);
+        m_ptrFloatingDialog = ptrDialog;
+        ptrDialog->AttachViewport(this);
+        // The window is not built yet: its thread leaves the new viewport
+        // alone until Show.
+        if (KvViewport* ptrFloating = ptrDialog->Get_ptrViewport())
+            ptrFloating->SetDocked(false);
+        // Only the own flag: the sub-widgets keep theirs.
+        m_blnVisible = false;
+        SetDocked(false);
+        ptrDialog->Show();
+        PostPaint();
+    } catch (...) {
+    }
+}
+
+void KvViewport::DockViewport()
+{
+    auto* ptrMaster = dynamic_cast<KvViewport*>(m_ptrOwner);
+    if (m_blnMaster || !ptrMaster)
+        return;
+    try {
+        // The master belongs to its own thread: the work goes there, and
+        // finds nothing to do when the master has gone meanwhile.
+        std::weak_ptr<int> ptrAlive = m_ptrOwnerAlive;
+        auto fnShowMaster = [ptrMaster, ptrAlive] {
+            if (ptrAlive.expired())
+                return;
+            // Its own flag only: the hidden selection menu stays hidden.
+            ptrMaster->m_blnVisible = true;
+            ptrMaster->SetDocked(true);
+            ptrMaster->PostPaint();
+        };
+        if (KvCore::KvEventManager* ptrManager = ptrMaster->GetEventManager())
+            ptrManager->PostWork(fnShowMaster);
+        else
+            fnShowMaster();
+        if (auto* ptrDialog = dynamic_cast<KvGui::KvDialog*>(GetParentWidget()))
+            ptrDialog->Accept();
+    } catch (...) {
+    }
+}
+
+void KvViewport::SetDocked(bool blnDocked)
+{
+    m_blnDocked = blnDocked;
+    if (m_ptrViewportMenu)
+        m_ptrViewportMenu->Set_ptrViewport(this);
 }
 
 // ---- camera operations ----
@@ -316,6 +397,7 @@ void KvViewport::ZoomExtents()
 {
     if (!m_ptrPartModel)
         return;
+    const auto objLock = m_ptrPartModel->Lock();
     const KvAABox objBox = m_ptrPartModel->CountModelItems() > 0 ? m_ptrPartModel->GetSceneBoundingBox(false)
                                                                    : KvAABox(-5, 5, -5, 5, -5, 5);
     const KvPoint3DF objCentre((objBox.m_dblXMin + objBox.m_dblXMax) / 2, (objBox.m_dblYMin + objBox.m_dblYMax) / 2,
@@ -465,6 +547,11 @@ void KvViewport::InitializeViewpoint()
 
 void KvViewport::InitializeViewport()
 {
+    m_ptrViewportMenu = new KvViewportMenu(this);
+    m_ptrViewportMenu->Set_ptrViewport(this);
+    m_ptrViewportMenu->Set_intWidth(VIEW_MENU_WIDTH);
+    m_ptrViewportMenu->Set_objFrame(KvRectI(0, 50, 0, 25));
+    AddSubWidget(m_ptrViewportMenu);
     m_ptrSelItemMenu = new KvSelItemMenu(this);
     m_ptrSelItemMenu->Set_strText("Objects");
     m_ptrSelItemMenu->Set_objFrame(KvRectI(50, 125, 0, 25));
@@ -947,6 +1034,8 @@ void KvViewport::Set_objRenderMode(KvRenderMode objMode)
 void KvViewport::Set_ptrOwner(KvCore::KvWidget* ptrOwner)
 {
     m_ptrOwner = ptrOwner;
+    auto* ptrViewport = dynamic_cast<KvViewport*>(ptrOwner);
+    m_ptrOwnerAlive = ptrViewport ? std::weak_ptr<int>(ptrViewport->m_ptrLifeToken) : std::weak_ptr<int>();
     SetModified(true);
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -221,4 +223,44 @@ TEST_F(PartModel, HitTestOneItemByIndex)
     EXPECT_EQ(objRecord.m_dblDistance, 9);
     std::vector<KvCadObject*> arrNone;
     EXPECT_EQ(m_objModel.SelectHitTest(KvPoint3DF(), KvPoint3DF(), arrNone), 1);
+}
+
+// Two viewports' threads on one model: one adds and deletes items while
+// the other walks them (the box, a pick loop under the model's lock, and
+// renders). Every walk sees whole items only; the thread sanitizer pass
+// checks the accesses.
+TEST(PartModelThreads, AWalkUnderTheLockSeesWholeItems)
+{
+    KvPartModel objModel;
+    std::atomic<bool> blnStop{false};
+    std::atomic<int> intWalks{0};
+    std::thread objWalker([&] {
+        while (!blnStop.load()) {
+            objModel.GetSceneBoundingBox(false);
+            {
+                const auto objLock = objModel.Lock();
+                const unsigned int uintCount = objModel.CountModelItems();
+                for (unsigned int i = 0; i < uintCount; ++i) {
+                    KvHitRecord objRecord;
+                    EXPECT_EQ(objModel.SelectHitTest(KvPoint3DF(0, 0, 10), KvPoint3DF(0, 0, -1), i, objRecord), 1);
+                    EXPECT_NE(objModel.AtModelItem(static_cast<int>(i)), nullptr);
+                }
+            }
+            objModel.RenderScene(*std::make_unique<KvViewpoint>(), CurvesOnly);
+            ++intWalks;
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        objModel.AddModelItem(new BoxItem(KvAABox(0, 1, 0, 1, 0, 1)));
+        if (i % 3 == 0)
+            objModel.DeleteModelItem(0);
+    }
+    objModel.DeleteAllModelItems();
+    // Let the walker finish at least one walk on the empty model.
+    const int intSeen = intWalks.load();
+    while (intWalks.load() < intSeen + 1)
+        std::this_thread::yield();
+    blnStop = true;
+    objWalker.join();
+    EXPECT_EQ(objModel.CountModelItems(), 0u);
 }

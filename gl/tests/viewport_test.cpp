@@ -81,7 +81,7 @@ TEST(Viewport, FreshViewportDefaults)
     EXPECT_FALSE(objView.m_ptrGridYZ->Get_blnVisible());
     EXPECT_EQ(objView.m_ptrGridXZ->Get_objPlane(), XZPLANE);
     EXPECT_EQ(objView.m_ptrGridYZ->Get_objPlane(), YZPLANE);
-    EXPECT_EQ(objView.m_ptrViewportMenu, nullptr);
+    ASSERT_NE(objView.m_ptrViewportMenu, nullptr);
     EXPECT_EQ(objView.m_ptrFloatingDialog, nullptr);
 
     KvSelItemMenu* ptrMenu = objView.m_ptrSelItemMenu;
@@ -94,7 +94,7 @@ TEST(Viewport, FreshViewportDefaults)
     EXPECT_EQ(objFrame.xMax, 125);
     EXPECT_EQ(objFrame.yMin, 0);
     EXPECT_EQ(objFrame.yMax, 25);
-    EXPECT_EQ(objView.AtSubWidget(0u), ptrMenu);
+    EXPECT_EQ(objView.AtSubWidget(1u), ptrMenu);
 
     // The parent is the owner when it is a widget.
     ViewportProbe objChild(&objView);

@@ -6,9 +6,7 @@
 
 #include "KvDialFace.h"
 
-#include "kvcore/KvBrush.h"
 #include "kvcore/KvPainter.h"
-#include "kvcore/KvPen.h"
 #include "kelbase/KelSpinLockScope.h"
 
 namespace KV {
@@ -95,13 +93,10 @@ int KvDigitalMeter::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter || !GetVisible() || m_vecDigits.size() == 0)
         return 0;
+    // Each digit keeps the painter's state itself, so the row hands it back
+    // as it came.
     for (KvDigit* ptrDigit : m_vecDigits.m_vecItems)
         ptrDigit->OnPaint(ptrPainter);
-    // What the row leaves selected for whatever paints next.
-    KvCore::KvPen objPen;
-    KvCore::KvBrush objBrush;
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBrush);
     return 1;
 }
 

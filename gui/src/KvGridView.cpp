@@ -41,6 +41,40 @@ struct KvBand {
     int64_t lngTo;
 };
 
+// Rows and columns are kept alike: in the ordered list under their number
+// and in the index by it.
+template <class Part, class List, class Index>
+void AddPart(KvCore::KvObject* ptrGrid, List& arrParts, Index& mapIndex, long lngAt, void (Part::*fnNumber)(long))
+{
+    auto* ptrPart = new Part(ptrGrid);
+    (ptrPart->*fnNumber)(lngAt);
+    KEL::Kel1DIndex objKey;
+    objKey.m_lngX = lngAt;
+    arrParts.insert(objKey, ptrPart);
+    mapIndex[lngAt] = ptrPart;
+}
+
+template <class List, class Index>
+void RemovePart(List& arrParts, Index& mapIndex, long lngAt)
+{
+    auto it = mapIndex.find(lngAt);
+    if (it == mapIndex.end())
+        return;
+    auto* ptrPart = it->second;
+    mapIndex.erase(it);
+    KEL::Kel1DIndex objKey;
+    objKey.m_lngX = lngAt;
+    arrParts.erase(objKey);
+    delete ptrPart;
+}
+
+template <class Index>
+typename Index::mapped_type FindPart(Index& mapIndex, long lngAt)
+{
+    auto it = mapIndex.find(lngAt);
+    return it == mapIndex.end() ? nullptr : it->second;
+}
+
 } // namespace
 
 KvGridView::KvGridView(KvCore::KvObject* ptrParent)
@@ -115,48 +149,22 @@ void KvGridView::RemoveCell(long lngRow, long lngCol)
 
 void KvGridView::AddRow(long lngRow)
 {
-    auto* ptrRow = new KvGridRow(this);
-    ptrRow->Set_lngRow(lngRow);
-    KEL::Kel1DIndex objKey;
-    objKey.m_lngX = lngRow;
-    m_arrRows.insert(objKey, ptrRow);
-    m_mapRowIndex[lngRow] = ptrRow;
+    AddPart(this, m_arrRows, m_mapRowIndex, lngRow, &KvGridRow::Set_lngRow);
 }
 
 void KvGridView::RemoveRow(long lngRow)
 {
-    auto it = m_mapRowIndex.find(lngRow);
-    if (it == m_mapRowIndex.end())
-        return;
-    KvGridRow* ptrRow = it->second;
-    m_mapRowIndex.erase(it);
-    KEL::Kel1DIndex objKey;
-    objKey.m_lngX = lngRow;
-    m_arrRows.erase(objKey);
-    delete ptrRow;
+    RemovePart(m_arrRows, m_mapRowIndex, lngRow);
 }
 
 void KvGridView::AddColumn(long lngColumn)
 {
-    auto* ptrColumn = new KvGridColumn(this);
-    ptrColumn->Set_lngColumn(lngColumn);
-    KEL::Kel1DIndex objKey;
-    objKey.m_lngX = lngColumn;
-    m_arrColumns.insert(objKey, ptrColumn);
-    m_mapColumnIndex[lngColumn] = ptrColumn;
+    AddPart(this, m_arrColumns, m_mapColumnIndex, lngColumn, &KvGridColumn::Set_lngColumn);
 }
 
 void KvGridView::RemoveColumn(long lngColumn)
 {
-    auto it = m_mapColumnIndex.find(lngColumn);
-    if (it == m_mapColumnIndex.end())
-        return;
-    KvGridColumn* ptrColumn = it->second;
-    m_mapColumnIndex.erase(it);
-    KEL::Kel1DIndex objKey;
-    objKey.m_lngX = lngColumn;
-    m_arrColumns.erase(objKey);
-    delete ptrColumn;
+    RemovePart(m_arrColumns, m_mapColumnIndex, lngColumn);
 }
 
 void KvGridView::ResetAllCellMembers()
@@ -308,14 +316,12 @@ KvGridCell* KvGridView::GetCellPtr(long lngRow, long lngCol)
 
 KvGridRow* KvGridView::GetRowPtr(long lngRow)
 {
-    auto it = m_mapRowIndex.find(lngRow);
-    return it == m_mapRowIndex.end() ? nullptr : it->second;
+    return FindPart(m_mapRowIndex, lngRow);
 }
 
 KvGridColumn* KvGridView::GetColumnPtr(long lngColumn)
 {
-    auto it = m_mapColumnIndex.find(lngColumn);
-    return it == m_mapColumnIndex.end() ? nullptr : it->second;
+    return FindPart(m_mapColumnIndex, lngColumn);
 }
 
 int KvGridView::GetRowHeight(long lngRow)

@@ -1,7 +1,18 @@
 #include "KvLatch.h"
 
+#include "KvBevels.h"
+
+#include "kvcore/KvColor.h"
+
 namespace KV {
 namespace KvGui {
+
+namespace {
+
+const KvCore::KvColor kGrey(150, 150, 150, 255);
+const KvCore::KvColor kLight(210, 210, 210, 255);
+
+} // namespace
 
 int HandleLatchEvent(KvCore::KvWidget& objButton, KvCore::KvEvent* ptrEvent, bool& blnToggle, bool& blnButtonUp,
                      KEL::KelSignal01<bool>& sigToggled, KEL::KelSignal00& sigPressed, KEL::KelSignal00& sigClicked)
@@ -20,6 +31,24 @@ int HandleLatchEvent(KvCore::KvWidget& objButton, KvCore::KvEvent* ptrEvent, boo
     }
     objButton.PostPaint();
     return 1;
+}
+
+void LayOutLatchFace(const KvCore::KvRectI& objFrame, KvCore::KvRectI& objOuter, KvCore::KvRectI& objInner,
+                     KvCore::KvPolylineI& objBottom, KvCore::KvPolylineI& objRight, KvCore::KvPolylineI& objTop,
+                     KvCore::KvPolylineI& objLeft)
+{
+    objOuter = objFrame;
+    objInner = KvCore::KvRectI(objFrame.xMin + 5, objFrame.xMax - 5, objFrame.yMin + 5, objFrame.yMax - 5);
+    BuildBevels(objOuter, objInner, objBottom, objRight, objTop, objLeft);
+}
+
+void PaintLatchBevels(KvCore::KvPainter* ptrPainter, bool blnButtonUp, KvCore::KvPolylineI& objBottom,
+                      KvCore::KvPolylineI& objRight, KvCore::KvPolylineI& objTop, KvCore::KvPolylineI& objLeft)
+{
+    if (blnButtonUp)
+        PaintBevels(ptrPainter, objBottom, objRight, objTop, objLeft, kGrey, kLight);
+    else
+        PaintBevels(ptrPainter, objBottom, objRight, objTop, objLeft, kLight, kGrey);
 }
 
 } // namespace KvGui

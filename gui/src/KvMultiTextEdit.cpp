@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KvClipboardText.h"
+#include "KvTextEditParts.h"
 
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvEvent.h"
@@ -10,7 +11,6 @@
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
-#include "kvcore/KvPen.h"
 
 namespace KV {
 namespace KvGui {
@@ -92,31 +92,21 @@ void KvMultiTextEdit::DeleteWinFont()
 void KvMultiTextEdit::MakeWinFont()
 {
     DeleteWinFont();
-    std::string strFace;
-    for (wchar_t chrWide : m_objFont.Get_strFontFamily())
-        strFace += static_cast<char>(chrWide);
-    m_objWinFont.m_ptrFont =
-        CreateFontA(m_objFont.Get_intPoint(), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN, strFace.c_str());
-    HDC ptrDC = GetDC(nullptr);
-    HGDIOBJ ptrOld = m_objWinFont.m_ptrFont ? SelectObject(ptrDC, m_objWinFont.m_ptrFont) : nullptr;
-    GetTextMetricsA(ptrDC, &m_objWinFont.m_objMetrics);
-    const int intAverage = m_objWinFont.m_objMetrics.tmAveCharWidth;
-    for (int i = 0; i < 256; ++i) {
-        const char chrByte = static_cast<char>(i);
-        if (i == '\t') {
-            m_arrByteWidths[i] = m_intTabSize * intAverage;
-        } else if (i < 32) {
-            m_arrByteWidths[i] = intAverage;
-        } else {
-            SIZE objSize{0, 0};
-            GetTextExtentPoint32A(ptrDC, &chrByte, 1, &objSize);
-            m_arrByteWidths[i] = objSize.cx;
+    MakeEditFont(m_objFont, m_objWinFont, [this](HDC ptrDC) {
+        const int intAverage = m_objWinFont.m_objMetrics.tmAveCharWidth;
+        for (int i = 0; i < 256; ++i) {
+            const char chrByte = static_cast<char>(i);
+            if (i == '\t') {
+                m_arrByteWidths[i] = m_intTabSize * intAverage;
+            } else if (i < 32) {
+                m_arrByteWidths[i] = intAverage;
+            } else {
+                SIZE objSize{0, 0};
+                GetTextExtentPoint32A(ptrDC, &chrByte, 1, &objSize);
+                m_arrByteWidths[i] = objSize.cx;
+            }
         }
-    }
-    if (ptrOld)
-        SelectObject(ptrDC, ptrOld);
-    ReleaseDC(nullptr, ptrDC);
+    });
 }
 
 void KvMultiTextEdit::ConvKvFontToWinFont()
@@ -481,15 +471,7 @@ int KvMultiTextEdit::OnPaint(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !GetVisible())
         return 0;
     KvCore::KvPainterState objKept(ptrPainter);
-    KvCore::KvPen objPen = m_objPen;
-    KvCore::KvBrush objBack = m_objBackBrush;
-    KvCore::KvFont objFont = m_objFont;
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBack);
-    ptrPainter->Set_objFont(objFont);
-    KvRectI objFrame = m_objFrame;
-    ptrPainter->KvFillRect(objFrame, false);
-    ptrPainter->KvDrawFrame(objFrame, false);
+    PaintEditBox(ptrPainter, *this);
     KvCore::KvBrush objHigh(m_objHighColor, KvCore::SolidPattern);
     const long lngLength = TextLength();
     for (Node* ptrNode = m_arrLines.begin()->m_ptrNext; ptrNode && ptrNode != m_arrLines.end();

@@ -1,6 +1,5 @@
 #include "kvgui/KvPushButton.h"
 
-#include "KvBevels.h"
 #include "KvLatch.h"
 
 #include "kvcore/KvBrush.h"
@@ -16,13 +15,6 @@ using KvCore::KvBrush;
 using KvCore::KvColor;
 using KvCore::KvPen;
 using KvCore::KvRectI;
-
-namespace {
-
-const KvColor kGrey(150, 150, 150, 255);
-const KvColor kLight(210, 210, 210, 255);
-
-} // namespace
 
 KvPushButton::KvPushButton(KvCore::KvObject* ptrParent)
     : KvFrame(ptrParent), m_blnToggle(false), m_blnButtonUp(true), m_blnIcon(false),
@@ -42,9 +34,8 @@ int KvPushButton::HandleEvent(KvCore::KvEvent* ptrEvent)
 void KvPushButton::Set_objFrame(const KvRectI& objFrame)
 {
     m_objFrame = objFrame;
-    m_objOuterRect = objFrame;
-    m_objInnerRect = KvRectI(objFrame.xMin + 5, objFrame.xMax - 5, objFrame.yMin + 5, objFrame.yMax - 5);
-    BuildBevels(m_objOuterRect, m_objInnerRect, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel);
+    LayOutLatchFace(objFrame, m_objOuterRect, m_objInnerRect, m_objBottomBevel, m_objRightBevel, m_objTopBevel,
+                    m_objLeftBevel);
 }
 
 int KvPushButton::OnPaint(KvCore::KvPainter* ptrPainter)
@@ -59,7 +50,7 @@ int KvPushButton::OnPaint(KvCore::KvPainter* ptrPainter)
         KvBrush objBack = m_objBackBrush;
         ptrPainter->Set_objBrush(objBack);
         KvFrame::OnPaint(ptrPainter);
-        PaintBevels(ptrPainter, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel, kGrey, kLight);
+        PaintLatchBevels(ptrPainter, true, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel);
         KvPen objPen = m_objPen;
         ptrPainter->Set_objPen(objPen);
         ptrPainter->Set_objBrush(objBack);
@@ -67,7 +58,7 @@ int KvPushButton::OnPaint(KvCore::KvPainter* ptrPainter)
         KvBrush objFore = m_objForeBrush;
         ptrPainter->Set_objBrush(objFore);
         ptrPainter->KvDrawRect(objFrame, false);
-        PaintBevels(ptrPainter, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel, kLight, kGrey);
+        PaintLatchBevels(ptrPainter, false, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel);
         KvPen objBlue(KvColor(0, 0, 255, 255), KvCore::SolidLine, 2.0f);
         ptrPainter->Set_objPen(objBlue);
         ptrPainter->KvDrawFrame(objFrame, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KvClipboardText.h"
+#include "KvTextEditParts.h"
 
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvBrushStyle.h"
@@ -41,17 +42,6 @@ int TextExtent(HDC ptrDC, const char* szText, int intLength)
     if (intLength > 0)
         GetTextExtentPoint32A(ptrDC, szText, intLength, &objSize);
     return objSize.cx;
-}
-
-// The face name byte by byte: font family names are ASCII, and no locale
-// may change how they are spelled.
-std::string NarrowFaceName(const std::wstring& strWide)
-{
-    std::string strOut;
-    strOut.reserve(strWide.size());
-    for (wchar_t chrWide : strWide)
-        strOut.push_back(static_cast<char>(chrWide));
-    return strOut;
 }
 
 } // namespace
@@ -218,18 +208,9 @@ void KvSimpleTextEdit::Set_objFont(KvCore::KvFont objFont)
 
 void KvSimpleTextEdit::ConvKvFontToWinFont()
 {
-    const std::string strFace = NarrowFaceName(m_objFont.Get_strFontFamily());
-    const int intPoint = m_objFont.Get_intPoint();
     DeleteWinFont();
-    // The point size is the cell height in logical units.
-    m_objWinFont.m_ptrFont = CreateFontA(intPoint, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN, strFace.c_str());
-    HDC ptrScreen = GetDC(nullptr);
-    HGDIOBJ ptrOld = SelectObject(ptrScreen, m_objWinFont.m_ptrFont);
-    GetTextMetricsA(ptrScreen, &m_objWinFont.m_objMetrics);
+    MakeEditFont(m_objFont, m_objWinFont);
     m_intCaretHeight = std::max(static_cast<int>(m_objFrame.yMax - m_objFrame.yMin - 5), 20);
-    SelectObject(ptrScreen, ptrOld);
-    ReleaseDC(nullptr, ptrScreen);
     m_intCharWidth = m_objWinFont.m_objMetrics.tmAveCharWidth;
 }
 
@@ -610,15 +591,7 @@ int KvSimpleTextEdit::OnPaint(KvCore::KvPainter* ptrPainter)
     if (!ptrPainter || !m_blnVisible)
         return 0;
     KvCore::KvPainterState objKept(ptrPainter);
-    KvCore::KvPen objPen = m_objPen;
-    KvCore::KvBrush objBack = m_objBackBrush;
-    KvCore::KvFont objFont = m_objFont;
-    ptrPainter->Set_objPen(objPen);
-    ptrPainter->Set_objBrush(objBack);
-    ptrPainter->Set_objFont(objFont);
-    KvRectI objFrame = m_objFrame;
-    ptrPainter->KvFillRect(objFrame, false);
-    ptrPainter->KvDrawFrame(objFrame, false);
+    PaintEditBox(ptrPainter, *this);
     long lngFrom = 0;
     long lngTo = 0;
     if (SelectedSpan(lngFrom, lngTo)) {
@@ -629,8 +602,10 @@ int KvSimpleTextEdit::OnPaint(KvCore::KvPainter* ptrPainter)
                         std::max(m_objHighRect.xMin, m_objHighRect.xMax), m_objHighRect.yMin, m_objHighRect.yMax);
         ptrPainter->KvFillRect(objSpan, false);
     }
-    if (!m_strText.empty())
+    if (!m_strText.empty()) {
+        KvRectI objFrame = m_objFrame;
         ptrPainter->KvDrawText(m_strText, objFrame, 0, false);
+    }
     return 1;
 }
 

@@ -1,6 +1,5 @@
 #include "kvgui/KvSwitch.h"
 
-#include "KvBevels.h"
 #include "KvLatch.h"
 #include "KvDialFace.h"
 
@@ -17,13 +16,6 @@ using KvCore::KvBrush;
 using KvCore::KvColor;
 using KvCore::KvPen;
 using KvCore::KvRectI;
-
-namespace {
-
-const KvColor kGrey(150, 150, 150, 255);
-const KvColor kLight(210, 210, 210, 255);
-
-} // namespace
 
 KvSwitch::KvSwitch(KvCore::KvObject* ptrParent)
     : KvFrame(ptrParent), m_blnToggle(false), m_blnButtonUp(true), m_blnIcon(false), m_objUpperRect(0, 0, 0, 0), m_objLowerRect(0, 0, 0, 0),
@@ -43,9 +35,8 @@ int KvSwitch::HandleEvent(KvCore::KvEvent* ptrEvent)
 void KvSwitch::Set_objFrame(const KvRectI& objFrame)
 {
     m_objFrame = objFrame;
-    m_objOuterRect = objFrame;
-    m_objInnerRect = KvRectI(objFrame.xMin + 5, objFrame.xMax - 5, objFrame.yMin + 5, objFrame.yMax - 5);
-    BuildBevels(m_objOuterRect, m_objInnerRect, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel);
+    LayOutLatchFace(objFrame, m_objOuterRect, m_objInnerRect, m_objBottomBevel, m_objRightBevel, m_objTopBevel,
+                    m_objLeftBevel);
     // The rocker splits at the middle row of the inner rectangle.
     const int intSplit = TruncToIntClamped(static_cast<double>(m_objInnerRect.Height()) / 2.0 +
                                            static_cast<double>(m_objInnerRect.yMin));
@@ -71,7 +62,7 @@ int KvSwitch::OnPaint(KvCore::KvPainter* ptrPainter)
         KvBrush objRed(KvColor(255, 0, 0, 255), KvCore::SolidPattern);
         ptrPainter->Set_objBrush(objRed);
         ptrPainter->KvDrawRect(m_objLowerRect, false);
-        PaintBevels(ptrPainter, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel, kGrey, kLight);
+        PaintLatchBevels(ptrPainter, true, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel);
         KvPen objPen = m_objPen;
         ptrPainter->Set_objPen(objPen);
         ptrPainter->Set_objBrush(objBack);
@@ -80,7 +71,7 @@ int KvSwitch::OnPaint(KvCore::KvPainter* ptrPainter)
         KvBrush objGreen(KvColor(0, 255, 0, 255), KvCore::SolidPattern);
         ptrPainter->Set_objBrush(objGreen);
         ptrPainter->KvDrawRect(m_objUpperRect, false);
-        PaintBevels(ptrPainter, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel, kLight, kGrey);
+        PaintLatchBevels(ptrPainter, false, m_objBottomBevel, m_objRightBevel, m_objTopBevel, m_objLeftBevel);
         KvPen objBlue(KvColor(0, 0, 255, 255), KvCore::SolidLine, 2.0f);
         ptrPainter->Set_objPen(objBlue);
         ptrPainter->KvDrawFrame(objFrame, false);

@@ -61,10 +61,8 @@ KvTabBar::~KvTabBar() = default;
 
 void KvTabBar::AddTabPage(KvTabPage* ptrPage)
 {
-    if (!ptrPage)
-        return;
-    m_arrTabPages.push_back(ptrPage);
-    UpdateGeometry();
+    if (TabPages::Add(m_arrTabPages, ptrPage))
+        UpdateGeometry();
 }
 
 KvTabPage* KvTabBar::AtTabPage(int intIndex)
@@ -209,31 +207,18 @@ int KvTabBar::OnPaint(KvCore::KvPainter* ptrPainter)
     ptrPainter->KvDrawTriangleLeft(m_objLeftArrowRect, 5, false);
     ptrPainter->KvDrawTriangleRight(m_objRightArrowRect, 5, false);
 
-    KvPen objSelectedPen(KvColor(0, 0, 255, 255), KvCore::SolidLine, 2.0f);
-    KvBrush objSelectedBrush(KvColor(250, 250, 120, 255), KvCore::SolidPattern);
-    const int intDX = gRound(static_cast<double>(m_objFrame.xMin));
-    const int intDY = gRound(static_cast<double>(m_objFrame.yMin));
     for (int i = 0; i < CountTabs(); ++i) {
         KvTabPage* ptrPage = AtTabPage(i);
         if (i >= m_intFirstVisibleTab) {
-            const bool blnSelected = i == m_intSelTab;
-            ptrPainter->Set_objPen(blnSelected ? objSelectedPen : objPen);
-            ptrPainter->Set_objBrush(blnSelected ? objSelectedBrush : objBackBrush);
+            TabPages::UseTabColours(ptrPainter, i == m_intSelTab, objPen, objBackBrush);
             KvRectI objTab = AtTabPageRect(i);
             // Tabs that run into the right button are not drawn.
-            if (objTab.xMax < m_objRightArrowRect.xMin) {
-                ptrPainter->KvDrawRoundedRect(objTab, 10, false);
-                if (ptrPage)
-                    ptrPainter->KvDrawStaticText(ptrPage->Get_strText(), static_cast<int>(objTab.xMin + 5),
-                                                 static_cast<int>(objTab.yMin), false);
-            }
+            if (objTab.xMax < m_objRightArrowRect.xMin)
+                TabPages::PaintTab(ptrPainter, objTab, ptrPage);
         }
         // The selected page shows even when its tab is scrolled away.
-        if (i == m_intSelTab && ptrPage) {
-            ptrPainter->KvTranslate(intDX, intDY);
-            ptrPage->OnPaint(ptrPainter);
-            ptrPainter->KvTranslate(-intDX, -intDY);
-        }
+        if (i == m_intSelTab && ptrPage)
+            TabPages::PaintPage(ptrPainter, *ptrPage, m_objFrame);
     }
     return 1;
 }

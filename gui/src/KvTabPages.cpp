@@ -1,5 +1,10 @@
 #include "KvTabPages.h"
 
+#include "kvcore/KvBrush.h"
+#include "kvcore/KvColor.h"
+#include "kvcore/KvMath.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPen.h"
 #include "kvgui/KvTabPage.h"
 
 namespace KV {
@@ -9,6 +14,14 @@ namespace TabPages {
 int Count(PageList& arrPages)
 {
     return static_cast<int>(arrPages.size());
+}
+
+bool Add(PageList& arrPages, KvTabPage* ptrPage)
+{
+    if (!ptrPage)
+        return false;
+    arrPages.push_back(ptrPage);
+    return true;
 }
 
 KvTabPage* At(PageList& arrPages, int intIndex)
@@ -60,6 +73,34 @@ void ShowOnly(PageList& arrPages, int intIndex)
             ptrPage->SetVisible(false);
     if (KvTabPage* ptrPage = At(arrPages, intIndex))
         ptrPage->SetVisible(true);
+}
+
+void UseTabColours(KvCore::KvPainter* ptrPainter, bool blnSelected, const KvCore::KvPen& objPen,
+                   const KvCore::KvBrush& objBack)
+{
+    KvCore::KvPen objTabPen =
+        blnSelected ? KvCore::KvPen(KvCore::KvColor(0, 0, 255, 255), KvCore::SolidLine, 2.0f) : objPen;
+    KvCore::KvBrush objTabBrush =
+        blnSelected ? KvCore::KvBrush(KvCore::KvColor(250, 250, 120, 255), KvCore::SolidPattern) : objBack;
+    ptrPainter->Set_objPen(objTabPen);
+    ptrPainter->Set_objBrush(objTabBrush);
+}
+
+void PaintTab(KvCore::KvPainter* ptrPainter, KvCore::KvRectI& objTab, KvTabPage* ptrPage)
+{
+    ptrPainter->KvDrawRoundedRect(objTab, 10, false);
+    if (ptrPage)
+        ptrPainter->KvDrawStaticText(ptrPage->Get_strText(), static_cast<int>(objTab.xMin + 5),
+                                     static_cast<int>(objTab.yMin), false);
+}
+
+void PaintPage(KvCore::KvPainter* ptrPainter, KvTabPage& objPage, const KvCore::KvRectI& objHolderFrame)
+{
+    const int intDX = gRound(static_cast<double>(objHolderFrame.xMin));
+    const int intDY = gRound(static_cast<double>(objHolderFrame.yMin));
+    ptrPainter->KvTranslate(intDX, intDY);
+    objPage.OnPaint(ptrPainter);
+    ptrPainter->KvTranslate(-intDX, -intDY);
 }
 
 } // namespace TabPages

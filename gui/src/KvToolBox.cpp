@@ -2,7 +2,6 @@
 
 #include "KvTabPages.h"
 #include "kvcore/KvBrush.h"
-#include "kvcore/KvColor.h"
 #include "kvcore/KvEvent.h"
 #include "kvcore/KvMath.h"
 #include "kvcore/KvPainter.h"
@@ -14,7 +13,6 @@ namespace KV {
 namespace KvGui {
 
 using KvCore::KvBrush;
-using KvCore::KvColor;
 using KvCore::KvPen;
 using KvCore::KvPoint3DI;
 using KvCore::KvRectI;
@@ -50,10 +48,8 @@ KvToolBox::~KvToolBox() = default;
 
 void KvToolBox::AddTabPage(KvTabPage* ptrPage)
 {
-    if (!ptrPage)
-        return;
-    m_arrTabPages.push_back(ptrPage);
-    UpdateGeometry();
+    if (TabPages::Add(m_arrTabPages, ptrPage))
+        UpdateGeometry();
 }
 
 KvTabPage* KvToolBox::AtTabPage(int intIndex)
@@ -145,27 +141,17 @@ int KvToolBox::OnPaint(KvCore::KvPainter* ptrPainter)
     KvCore::KvPainterState objKeep(ptrPainter);
     KvPen objPen = Get_objPen();
     KvBrush objBackBrush = Get_objBackBrush();
-    KvPen objOpenPen(KvColor(0, 0, 255, 255), KvCore::SolidLine, 2.0f);
-    KvBrush objOpenBrush(KvColor(250, 250, 120, 255), KvCore::SolidPattern);
-    const int intDX = gRound(static_cast<double>(m_objFrame.xMin));
-    const int intDY = gRound(static_cast<double>(m_objFrame.yMin));
     for (int i = 0; i < intCount; ++i) {
         KvRectI objHeader = AtTabPageRect(i);
         KvTabPage* ptrPage = AtTabPage(i);
         const bool blnOpen = i == m_intSelTab;
-        ptrPainter->Set_objPen(blnOpen ? objOpenPen : objPen);
-        ptrPainter->Set_objBrush(blnOpen ? objOpenBrush : objBackBrush);
-        ptrPainter->KvDrawRoundedRect(objHeader, 10, false);
+        TabPages::UseTabColours(ptrPainter, blnOpen, objPen, objBackBrush);
+        TabPages::PaintTab(ptrPainter, objHeader, ptrPage);
         if (!ptrPage)
             continue;
         ptrPage->SetVisible(blnOpen);
-        ptrPainter->KvDrawStaticText(ptrPage->Get_strText(), static_cast<int>(objHeader.xMin + 5),
-                                     static_cast<int>(objHeader.yMin), false);
-        if (blnOpen) {
-            ptrPainter->KvTranslate(intDX, intDY);
-            ptrPage->OnPaint(ptrPainter);
-            ptrPainter->KvTranslate(-intDX, -intDY);
-        }
+        if (blnOpen)
+            TabPages::PaintPage(ptrPainter, *ptrPage, m_objFrame);
     }
     return 1;
 }

@@ -14,6 +14,7 @@
 #include "kvcore/KvEventManager.h"
 #include "kvgui/KvDialog.h"
 #include "kvplatform/testing.h"
+#include "kvtest/Watchdog.h"
 #include "kvplatform/win32.h"
 
 namespace kvguitest {
@@ -59,12 +60,7 @@ private:
 
 inline bool WaitFor(const std::function<bool()>& fnDone)
 {
-    for (int i = 0; i < 500; ++i) {
-        if (fnDone())
-            return true;
-        Sleep(10);
-    }
-    return fnDone();
+    return kvtest::WaitUntil(fnDone);
 }
 
 // A press and a release at a client point, then until the window's thread

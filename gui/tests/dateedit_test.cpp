@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DialogDriver.h"
-#include "RecordingPainter.h"
+#include "kvtest/RecordingPainter.h"
 #include "WindowRoot.h"
 #include "kvcore/KvObject.h"
 #include "kvgui/KvDateEdit.h"
@@ -138,19 +138,19 @@ TEST(DateEdit, PaintsTheDateTheWeekdayAndTheButton)
     objEdit.Set_objFrame(KvRectI(10, 10, 20, 20));
     objEdit.SetDate(2017, 1, 1);
     objEdit.m_strDayOfWeek = "Sun";
-    kvguitest::RecordingPainter objPainter;
+    kvtest::RecordingPainter objPainter;
     EXPECT_EQ(objEdit.OnPaint(&objPainter), 1);
-    const std::vector<kvguitest::PaintCall> arrTexts = objPainter.Calls("Text");
+    const std::vector<kvtest::PaintCall> arrTexts = objPainter.Calls("Text");
     ASSERT_GE(arrTexts.size(), 2u);
     EXPECT_EQ(arrTexts[0].strText, "2017/01/01");
     EXPECT_EQ((std::vector<long>{arrTexts[0].lngXMin, arrTexts[0].lngYMin}), (std::vector<long>{15, 22}));
     EXPECT_EQ(arrTexts[1].strText, "Sun");
     EXPECT_EQ((std::vector<long>{arrTexts[1].lngXMin, arrTexts[1].lngYMin}), (std::vector<long>{115, 22}));
-    const std::vector<kvguitest::PaintCall> arrRects = objPainter.Calls("DrawRect");
+    const std::vector<kvtest::PaintCall> arrRects = objPainter.Calls("DrawRect");
     ASSERT_GE(arrRects.size(), 2u);
     EXPECT_EQ((std::vector<long>{arrRects[0].lngXMin, arrRects[0].lngXMax}), (std::vector<long>{10, 110}));
     EXPECT_EQ((std::vector<long>{arrRects[1].lngXMin, arrRects[1].lngXMax}), (std::vector<long>{110, 160}));
-    EXPECT_EQ(objPainter.m_intDX, 0) << "the translation comes back";
+    EXPECT_EQ(objPainter.Get_ptOffset().x, 0) << "the translation comes back";
     objEdit.SetVisible(false);
     EXPECT_EQ(objEdit.OnPaint(&objPainter), 0);
     EXPECT_EQ(objEdit.OnPaint(nullptr), 0);

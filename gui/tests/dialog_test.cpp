@@ -97,12 +97,7 @@ private:
 
 bool WaitFor(const std::function<bool()>& fnDone)
 {
-    for (int i = 0; i < 500; ++i) {
-        if (fnDone())
-            return true;
-        Sleep(10);
-    }
-    return fnDone();
+    return kvtest::WaitUntil(fnDone);
 }
 
 bool ClassRegistered()

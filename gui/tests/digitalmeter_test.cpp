@@ -211,14 +211,19 @@ TEST(DigitalMeterTest, DigitsShareTheFrameAndCountsOutsideOneToTenAreIgnored)
     objMeter.Set_objFrame(KvRectI(0, 99, 0, 49));
     objMeter.Set_intNumDigits(3);
     RecordingPainter objPainter;
+    KvPen objPen(KvColor(1, 2, 3), KV::KvCore::DashLine, 3.0f);
+    KvBrush objBrush(KvColor(4, 5, 6), KV::KvCore::SolidPattern);
+    objPainter.Set_objPen(objPen);
+    objPainter.Set_objBrush(objBrush);
     ASSERT_EQ(objMeter.OnPaint(&objPainter), 1);
     std::vector<std::vector<long>> arrFrames;
     for (const PaintCall& objCall : objPainter.Calls("DrawRect"))
         arrFrames.push_back({objCall.lngXMin, objCall.lngXMax, objCall.lngYMin, objCall.lngYMax});
     EXPECT_EQ(arrFrames, (std::vector<std::vector<long>>{{0, 33, 0, 49}, {33, 66, 0, 49}, {66, 100, 0, 49}}));
-    // The meter leaves a default pen and brush.
-    EXPECT_EQ(objPainter.Get_objBrush().Get_objColor().ToLongRGB(), KvBrush().Get_objColor().ToLongRGB());
-    EXPECT_FLOAT_EQ(objPainter.Get_objPen().Get_sngWidth(), KvPen().Get_sngWidth());
+    // The meter hands the painter back with the pen and brush it came with.
+    EXPECT_TRUE(objPainter.Get_objPen() == objPen);
+    KvBrush objAfter = objPainter.Get_objBrush();
+    EXPECT_TRUE(objAfter == objBrush);
 
     for (int intCount : {0, -1, 11, 100}) {
         objMeter.Set_intNumDigits(intCount);

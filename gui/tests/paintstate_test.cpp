@@ -13,22 +13,38 @@
 
 #include "kvcore/KvWidget.h"
 #include "kvgui/KvAction.h"
+#include "kvgui/KvAnalogueMeter.h"
 #include "kvgui/KvButton.h"
 #include "kvgui/KvCheckBox.h"
 #include "kvgui/KvComboBox.h"
+#include "kvgui/KvDialKnob.h"
 #include "kvgui/KvDialog.h"
+#include "kvgui/KvDigit.h"
+#include "kvgui/KvDigitalMeter.h"
 #include "kvgui/KvFrame.h"
+#include "kvgui/KvGridCell.h"
+#include "kvgui/KvGridSelection.h"
+#include "kvgui/KvGridView.h"
 #include "kvgui/KvHorizScrollBar.h"
 #include "kvgui/KvLabel.h"
 #include "kvgui/KvMainWindow.h"
 #include "kvgui/KvMenu.h"
+#include "kvgui/KvMeterScale.h"
+#include "kvgui/KvMultiTextEdit.h"
 #include "kvgui/KvProgressBar.h"
+#include "kvgui/KvPushButton.h"
 #include "kvgui/KvRadioButton.h"
 #include "kvgui/KvScrollArea.h"
+#include "kvgui/KvSimpleTextEdit.h"
 #include "kvgui/KvSlider.h"
 #include "kvgui/KvSpinBox.h"
 #include "kvgui/KvStatusBar.h"
+#include "kvgui/KvSwitch.h"
+#include "kvgui/KvTabBar.h"
+#include "kvgui/KvTabPage.h"
+#include "kvgui/KvTimeEdit.h"
 #include "kvgui/KvToolBar.h"
+#include "kvgui/KvToolBox.h"
 #include "kvgui/KvVertScrollBar.h"
 #include "kvplatform/testing.h"
 #include "kvtest/PixelCanvas.h"
@@ -115,6 +131,71 @@ public:
     }
 };
 
+// Page holders with more pages than fit, so the tab bar shows its arrows.
+template <class Holder>
+class HolderWithPages : public Holder {
+public:
+    HolderWithPages()
+    {
+        for (const char* ptrTitle : {"First", "Second", "Third", "Fourth"}) {
+            auto* ptrPage = new KvTabPage(this);
+            ptrPage->Set_strText(ptrTitle);
+            this->AddTabPage(ptrPage);
+        }
+    }
+    ~HolderWithPages() override { this->RemoveAllTabPages(); }
+
+    void Set_objFrame(const KvRectI& objFrame) override
+    {
+        Holder::Set_objFrame(objFrame);
+        this->SetSelTab(1);
+    }
+};
+
+class BandedMeter : public KvAnalogueMeter {
+public:
+    BandedMeter()
+    {
+        KvMeterScale objBand;
+        objBand.m_sngEndValue = 60.0f;
+        objBand.m_objColor = KvColor(0, 200, 0);
+        AddSeries(objBand);
+        Set_blnDisplayDigital(true);
+        SetCurrValue(40.0f);
+    }
+};
+
+class LitDigit : public KvDigit {
+public:
+    LitDigit() { m_chrDigit = '8'; }
+};
+
+// Text with a stretch selected, so the highlight paints too.
+template <class Edit>
+void SelectSome(Edit& w)
+{
+    w.SetTextString("some text\nand more");
+    w.Set_lngSelStart(2);
+    w.Set_lngSelEnd(7);
+}
+
+class FilledGrid : public KvGridView {
+public:
+    FilledGrid()
+    {
+        Set_intNumFixedRows(1);
+        Set_intNumFixedCols(1);
+    }
+    void Set_objFrame(const KvRectI& objFrame) override
+    {
+        KvGridView::Set_objFrame(objFrame);
+        Resize(6, 6);
+        SetText(1, 1, "cell");
+        GetSelection()->Set_ptrTopLeft(GetCellPtr(1, 1));
+        GetSelection()->Set_ptrBottomRight(GetCellPtr(2, 2));
+    }
+};
+
 struct WidgetCase {
     std::string strName;
     std::function<std::unique_ptr<KvWidget>()> fnMake;
@@ -168,6 +249,23 @@ std::vector<WidgetCase> Cases()
         {"short vertical scroll bar", [] { return Make<KvVertScrollBar>(KvRectI(10, 35, 10, 40)); }},
         {"scroll area", [] { return Make<AreaWithContent>(KvRectI(10, 150, 10, 90)); }},
         {"dialog", [] { return Make<KvDialog>(kBox); }},
+        {"tab bar with pages", [] { return Make<HolderWithPages<KvTabBar>>(kBox); }},
+        {"tab page", [] { return Make<KvTabPage>(kBox, [](KvTabPage& w) { w.Set_strText("page"); }); }},
+        {"tool box with pages", [] { return Make<HolderWithPages<KvToolBox>>(KvRectI(10, 190, 5, 95)); }},
+        {"time edit", [] { return Make<KvTimeEdit>(kBox, [](KvTimeEdit& w) { w.Set_intHour(12); }); }},
+        {"analogue meter", [] { return Make<BandedMeter>(KvRectI(10, 110, 0, 100)); }},
+        {"dial knob", [] { return Make<KvDialKnob>(KvRectI(10, 110, 0, 100)); }},
+        {"digit", [] { return Make<LitDigit>(KvRectI(10, 40, 10, 60)); }},
+        {"digital meter", [] { return Make<KvDigitalMeter>(kBox, [](KvDigitalMeter& w) { w.Set_intValue(150); }); }},
+        {"push button up", [] { return Make<KvPushButton>(kBox, [](KvPushButton& w) { w.Set_strText("Go"); }); }},
+        {"push button down",
+         [] { return Make<KvPushButton>(kBox, [](KvPushButton& w) { w.Set_blnButtonUp(false); }); }},
+        {"switch up", [] { return Make<KvSwitch>(kBox, [](KvSwitch& w) { w.Set_strText("On"); }); }},
+        {"switch down", [] { return Make<KvSwitch>(kBox, [](KvSwitch& w) { w.Set_blnButtonUp(false); }); }},
+        {"simple text edit", [] { return Make<KvSimpleTextEdit>(kBox, SelectSome<KvSimpleTextEdit>); }},
+        {"multi-line text edit", [] { return Make<KvMultiTextEdit>(kBox, SelectSome<KvMultiTextEdit>); }},
+        {"grid view", [] { return Make<FilledGrid>(KvRectI(0, 190, 0, 95)); }},
+        {"grid cell", [] { return Make<KvGridCell>(kBox, [](KvGridCell& w) { w.SetTextString("12.5"); }); }},
         {"main window with bands", [] { return Make<BandedWindow>(KvRectI(0, 190, 0, 95)); }},
     };
 }

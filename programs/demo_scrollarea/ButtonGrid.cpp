@@ -1,26 +1,15 @@
 #include "ButtonGrid.h"
 
-#include "kvcore/KvBrush.h"
-#include "kvcore/KvColor.h"
+#include "KvProgramWidgets.h"
 #include "kvcore/KvPainterState.h"
 #include "kvcore/KvRectI.h"
 #include "kvgui/KvCheckBox.h"
 #include "kvgui/KvComboBox.h"
-#include "kvgui/KvComboBoxItem.h"
 
-using KV::KvCore::KvBrush;
-using KV::KvCore::KvColor;
 using KV::KvCore::KvRectI;
+using KvPrograms::Frame;
+using KvPrograms::Solid;
 using namespace KV::KvGui;
-
-namespace {
-
-KvBrush Solid(int intRed, int intGreen, int intBlue)
-{
-    return KvBrush(KvColor(intRed, intGreen, intBlue, 255), KV::KvCore::SolidPattern);
-}
-
-} // namespace
 
 ButtonGrid::ButtonGrid(KV::KvCore::KvObject* ptrParent)
     : KvFrame(ptrParent), m_ptrButtonOne(nullptr), m_ptrButtonTwo(nullptr), m_ptrButtonThree(nullptr),
@@ -65,7 +54,7 @@ void ButtonGrid::CreateButtons()
     for (const ButtonRow& objRow : arrButtons) {
         auto* ptrButton = new KvButton(this);
         *objRow.ptrMember = ptrButton;
-        ptrButton->Set_objFrame(KvRectI(objRow.lngFrom, objRow.lngTo, objRow.lngFrom, objRow.lngTo));
+        ptrButton->Set_objFrame(Frame(objRow.lngFrom, objRow.lngTo, objRow.lngFrom, objRow.lngTo));
         ptrButton->Set_strText(objRow.szText);
         ptrButton->Set_objBackBrush(Solid(160, 160, 160));
         AddSubWidget(ptrButton);
@@ -73,20 +62,16 @@ void ButtonGrid::CreateButtons()
 
     auto* ptrCombo = new KvComboBox(this);
     ptrCombo->Set_strText("MyComboBox");
-    ptrCombo->Set_objFrame(KvRectI(150, 350, 50, 75));
+    ptrCombo->Set_objFrame(Frame(150, 350, 50, 75));
     ptrCombo->Set_objBackBrush(Solid(255, 255, 255));
-    KvComboBoxItem objItem;
-    for (const char* szOption : {"OptionOne", "OptionTwo", "OptionThree"}) {
-        objItem.m_strText = szOption;
-        ptrCombo->AddItem(objItem);
-    }
+    KvPrograms::AddOptions(ptrCombo);
     ptrCombo->Set_intWidth(200);
     ptrCombo->SetVisible(true);
     AddSubWidget(ptrCombo);
 
     auto* ptrCheck = new KvCheckBox(this);
     ptrCheck->Set_strText("MyCheckBox");
-    ptrCheck->Set_objFrame(KvRectI(150, 250, 100, 150));
+    ptrCheck->Set_objFrame(Frame(150, 250, 100, 150));
     ptrCheck->Set_objBackBrush(Solid(255, 255, 0));
     ptrCheck->Set_blnChecked(true);
     ptrCheck->SetVisible(true);

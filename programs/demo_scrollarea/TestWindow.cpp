@@ -1,20 +1,17 @@
 #include "TestWindow.h"
 
 #include "ButtonGrid.h"
-#include "kvcore/KvBrush.h"
-#include "kvcore/KvColor.h"
-#include "kvcore/KvRectI.h"
+#include "KvProgramWidgets.h"
 #include "kvgui/KvScrollArea.h"
 
-using KV::KvCore::KvBrush;
-using KV::KvCore::KvColor;
-using KV::KvCore::KvRectI;
+using KvPrograms::Frame;
+using KvPrograms::Solid;
 
 TestWindow::TestWindow(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent)
 {
     m_strType = "TestWindow";
-    Set_objFrame(KvRectI(0, 1000, 0, 600));
-    Set_objBackBrush(KvBrush(KvColor(140, 140, 180, 255), KV::KvCore::SolidPattern));
+    Set_objFrame(Frame(0, 1000, 0, 600));
+    Set_objBackBrush(Solid(140, 140, 180));
     InitializeDialog();
     PostPaint();
 }
@@ -27,8 +24,8 @@ TestWindow::~TestWindow()
 void TestWindow::InitializeControls()
 {
     auto* ptrArea = new KV::KvGui::KvScrollArea(this);
-    ptrArea->Set_objFrame(KvRectI(50, 500, 50, 500));
-    ptrArea->Set_objBackBrush(KvBrush(KvColor(160, 160, 160, 255), KV::KvCore::SolidPattern));
+    ptrArea->Set_objFrame(Frame(50, 500, 50, 500));
+    ptrArea->Set_objBackBrush(Solid(160, 160, 160));
     ptrArea->Set_strText("MyScrollArea");
     ptrArea->SetVisible(true);
     AddSubWidget(ptrArea);

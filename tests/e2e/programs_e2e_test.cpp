@@ -7,12 +7,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -45,11 +47,17 @@ std::string Hex(long lngPixel)
     return objOut.str();
 }
 
-// One running program, as its row's checks see it.
+// A window rectangle with inclusive bounds, as the rows give their areas.
+struct Area {
+    int xMin, xMax, yMin, yMax;
+};
+
+// One running program, as its row's checks see it: its main window, or
+// another window of it (a dialog it opened).
 class ProgramRun {
 public:
-    ProgramRun(kve2e::XDriver& objDriver, unsigned long ulngWindow, const std::string& strShots)
-        : m_objDriver(objDriver), m_ulngWindow(ulngWindow), m_strShots(strShots)
+    ProgramRun(kve2e::XDriver& objDriver, unsigned long ulngWindow, const std::string& strShots, pid_t pid = 0)
+        : m_objDriver(objDriver), m_ulngWindow(ulngWindow), m_strShots(strShots), m_pid(pid)
     {
     }
 
@@ -58,11 +66,58 @@ public:
     {
         EXPECT_EQ(Hex(Pixel(x, y)), Hex(uintColor)) << strWhat << " at (" << x << ", " << y << ")";
     }
+    // Each channel within the tolerance: scaled pictures blend their edges.
+    void ExpectNear(int x, int y, uint32_t uintColor, int intTolerance, const std::string& strWhat)
+    {
+        const long lngPixel = Pixel(x, y);
+        bool blnNear = lngPixel >= 0;
+        for (int intShift = 0; blnNear && intShift <= 16; intShift += 8) {
+            const int intHave = static_cast<int>((lngPixel >> intShift) & 0xFF);
+            const int intWant = static_cast<int>((uintColor >> intShift) & 0xFF);
+            blnNear = std::abs(intHave - intWant) <= intTolerance;
+        }
+        EXPECT_TRUE(blnNear) << strWhat << " at (" << x << ", " << y << "): " << Hex(lngPixel) << ", not within "
+                             << intTolerance << " of " << Hex(uintColor);
+    }
+    // The window's pixels within the area, row by row.
+    std::vector<uint32_t> Pixels(const Area& objArea)
+    {
+        return Region(objArea.xMin, objArea.xMax, objArea.yMin, objArea.yMax);
+    }
+    // Every pixel of the area has the colour.
+    void ExpectFilled(const Area& objArea, uint32_t uintColor, const std::string& strWhat)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        const auto intOther = std::count_if(arrPixels.begin(), arrPixels.end(), [&](uint32_t p) { return p != uintColor; });
+        EXPECT_EQ(intOther, 0) << strWhat << ": pixels not " << Hex(uintColor) << " of " << arrPixels.size() << " in "
+                               << AreaText(objArea);
+    }
+    // Some pixel of the area has the colour.
+    void ExpectHolds(const Area& objArea, uint32_t uintColor, const std::string& strWhat)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        EXPECT_NE(std::find(arrPixels.begin(), arrPixels.end(), uintColor), arrPixels.end())
+            << strWhat << ": no " << Hex(uintColor) << " in " << AreaText(objArea);
+    }
+    // No pixel of the area has the colour.
+    void ExpectLacks(const Area& objArea, uint32_t uintColor, const std::string& strWhat)
+    {
+        const std::vector<uint32_t> arrPixels = Pixels(objArea);
+        EXPECT_EQ(std::find(arrPixels.begin(), arrPixels.end(), uintColor), arrPixels.end())
+            << strWhat << ": " << Hex(uintColor) << " in " << AreaText(objArea);
+    }
     // A left click, then the repaint it asked for.
     void Click(int x, int y)
     {
         const long lngBefore = m_objDriver.Frames(m_ulngWindow);
         ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y));
+        WaitNewFrame(lngBefore);
+    }
+    // One wheel step away from the user, then the repaint it asked for.
+    void Wheel(int x, int y)
+    {
+        const long lngBefore = m_objDriver.Frames(m_ulngWindow);
+        ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y, 4));
         WaitNewFrame(lngBefore);
     }
     void WaitNewFrame(long lngBefore)
@@ -71,12 +126,84 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_TRUE(m_objDriver.WaitPainted(m_ulngWindow));
     }
+    // Types into the window: keys go to the window under the pointer.
+    void Type(int x, int y, const std::string& strText)
+    {
+        ASSERT_TRUE(m_objDriver.Move(m_ulngWindow, x, y));
+        ASSERT_TRUE(m_objDriver.Type(strText));
+    }
+    void Key(const std::string& strCombination) { ASSERT_TRUE(m_objDriver.Key(strCombination)); }
     void Shot(const std::string& strName) { m_objDriver.Screenshot(m_ulngWindow, m_strShots + "/" + strName + ".png"); }
 
+    // A left click that asks for no frame of this window (one that closes it).
+    void ClickOnly(int x, int y) { ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y)); }
+    // The pixels of x0..x1 x y0..y1 (inclusive), row by row.
+    std::vector<uint32_t> Region(int x0, int x1, int y0, int y1)
+    {
+        std::vector<uint32_t> arrAll;
+        int intWidth = 0;
+        int intHeight = 0;
+        std::vector<uint32_t> arrOut;
+        if (!m_objDriver.Capture(m_ulngWindow, &arrAll, &intWidth, &intHeight))
+            return arrOut;
+        for (int y = y0; y <= y1 && y < intHeight; ++y)
+            for (int x = x0; x <= x1 && x < intWidth; ++x)
+                arrOut.push_back(arrAll[static_cast<size_t>(y) * intWidth + x]);
+        return arrOut;
+    }
+    // Another window of the program once it is mapped and painted (the one
+    // this run shows stays where it is); its run shares this one's driver.
+    std::unique_ptr<ProgramRun> NewWindow()
+    {
+        for (int i = 0; i < 500; ++i) {
+            for (unsigned long ulngWindow : m_objDriver.Windows(m_pid)) {
+                if (ulngWindow != m_ulngWindow && m_objDriver.WaitPainted(ulngWindow))
+                    return std::make_unique<ProgramRun>(m_objDriver, ulngWindow, m_strShots, m_pid);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return nullptr;
+    }
+    // True once this window is no longer mapped.
+    bool WaitGone()
+    {
+        for (int i = 0; i < 500; ++i) {
+            const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
+            if (std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) == arrWindows.end())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    // True once this window is mapped again and has put a new frame on
+    // screen since it had lngFrames.
+    bool WaitShownAgain(long lngFrames)
+    {
+        for (int i = 0; i < 500; ++i) {
+            const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
+            if (std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) != arrWindows.end() &&
+                m_objDriver.Frames(m_ulngWindow) > lngFrames)
+                return m_objDriver.WaitPainted(m_ulngWindow);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    long Frames() { return m_objDriver.Frames(m_ulngWindow); }
+    int Width() { return m_objDriver.Width(m_ulngWindow); }
+    int Height() { return m_objDriver.Height(m_ulngWindow); }
+
 private:
+    static std::string AreaText(const Area& objArea)
+    {
+        std::ostringstream objOut;
+        objOut << objArea.xMin << ".." << objArea.xMax << " x " << objArea.yMin << ".." << objArea.yMax;
+        return objOut.str();
+    }
+
     kve2e::XDriver& m_objDriver;
     unsigned long m_ulngWindow;
     std::string m_strShots;
+    pid_t m_pid;
 };
 
 // The spreadsheet programs' marble: the lower right band only grey, in
@@ -103,18 +230,270 @@ struct ProgramRow {
 
 const uint32_t kWindowBack = Rgb(140, 140, 180);
 
+// Every colour shows somewhere in the window.
+void ExpectWindowHolds(ProgramRun& objRun, std::initializer_list<uint32_t> arrColors, const std::string& strWhat)
+{
+    const Area objWindow{0, objRun.Width() - 1, 0, objRun.Height() - 1};
+    for (uint32_t uintColor : arrColors)
+        objRun.ExpectHolds(objWindow, uintColor, strWhat);
+}
+
+// The list, table and tree demonstrations share their window; each row
+// gives the view's first item and how it shows selected.
+void CheckModelView(ProgramRun& objRun, const std::string& strName, int intItemX, int intItemY, int intFillX,
+                    int intFillY, uint32_t uintFill)
+{
+    objRun.Expect(990, 590, kWindowBack, "window background");
+    objRun.Expect(58, 33, Rgb(150, 150, 150), "button 1");
+    objRun.Expect(845, 170, Rgb(255, 255, 255), "name editor");
+    auto fnView = [&] { return objRun.Region(205, 569, 55, 469); };
+    auto fnName = [&] { return objRun.Region(651, 849, 151, 174); };
+    // The panel's four editors, without the window between them.
+    auto fnPanel = [&] {
+        std::vector<uint32_t> arrOut;
+        for (int intTop : {150, 230, 315, 385}) {
+            const std::vector<uint32_t> arrEditor = objRun.Region(651, 849, intTop + 1, intTop + 24);
+            arrOut.insert(arrOut.end(), arrEditor.begin(), arrEditor.end());
+        }
+        return arrOut;
+    };
+    const std::vector<uint32_t> arrEmptyView = fnView();
+    const std::vector<uint32_t> arrFirstName = fnName();
+    // Before any load there is nothing to select.
+    objRun.Click(intItemX, intItemY);
+    EXPECT_EQ(fnName(), arrFirstName) << "a press before any load changed the panel";
+    objRun.Click(100, 62);
+    EXPECT_NE(fnView(), arrEmptyView) << "Load List No. 01 shows nothing";
+    objRun.Click(intItemX, intItemY);
+    objRun.Shot(strName + "-selected");
+    objRun.Expect(intFillX, intFillY, uintFill, "the selected first item");
+    EXPECT_NE(fnName(), arrFirstName) << "the name editor did not follow the selection";
+    const std::vector<uint32_t> arrPanel = fnPanel();
+    // The same set again: the same Sprocket, the same values.
+    objRun.Click(100, 62);
+    objRun.Click(intItemX, intItemY);
+    EXPECT_EQ(fnPanel(), arrPanel) << "a second load showed other values";
+    objRun.Click(100, 362);
+    EXPECT_EQ(fnView(), arrEmptyView) << "Clear List View left items";
+    EXPECT_EQ(fnPanel(), arrPanel) << "Clear List View changed the panel";
+    const std::vector<uint32_t> arrView = fnView();
+    objRun.Click(100, 462);
+    EXPECT_NE(objRun.Pixel(990, 590), static_cast<long>(kWindowBack)) << "Change Color";
+    EXPECT_EQ(fnView(), arrView) << "Change Color recoloured the view";
+    EXPECT_EQ(fnPanel(), arrPanel) << "Change Color recoloured the panel";
+}
+
+// demo_modal's dialogs: a fresh modal one per Modal, the same modeless one
+// each Modeless.
+void CheckModal(ProgramRun& objRun)
+{
+    const uint32_t uintFace = Rgb(150, 150, 150);
+    objRun.Expect(490, 190, kWindowBack, "window background");
+    objRun.Expect(58, 58, uintFace, "Modal");
+    objRun.Expect(208, 58, uintFace, "Modeless");
+    objRun.Expect(358, 58, uintFace, "Change");
+    for (int intRound = 0; intRound < 2; ++intRound) {
+        SCOPED_TRACE(intRound == 0 ? "Modal, Color, CANCEL" : "Modal, OK");
+        objRun.ClickOnly(100, 75);
+        std::unique_ptr<ProgramRun> ptrDialog = objRun.NewWindow();
+        ASSERT_TRUE(ptrDialog) << "Modal opened no window";
+        EXPECT_EQ(ptrDialog->Width(), 501);
+        EXPECT_EQ(ptrDialog->Height(), 201);
+        ptrDialog->Expect(490, 190, kWindowBack, "a fresh modal dialog");
+        if (intRound == 0) {
+            ptrDialog->Shot("demo_modal-modal");
+            ptrDialog->Click(400, 75);
+            EXPECT_NE(ptrDialog->Pixel(490, 190), static_cast<long>(kWindowBack)) << "Color";
+            ptrDialog->ClickOnly(250, 75);
+        } else {
+            ptrDialog->ClickOnly(100, 75);
+        }
+        EXPECT_TRUE(ptrDialog->WaitGone()) << "the modal dialog stayed";
+    }
+    // Before the modeless dialog comes up over the window's buttons.
+    objRun.Click(400, 75);
+    EXPECT_NE(objRun.Pixel(490, 190), static_cast<long>(kWindowBack)) << "Change";
+    objRun.ClickOnly(250, 75);
+    std::unique_ptr<ProgramRun> ptrModeless = objRun.NewWindow();
+    ASSERT_TRUE(ptrModeless) << "Modeless showed no window";
+    ptrModeless->Click(400, 75);
+    const long lngColor = ptrModeless->Pixel(490, 190);
+    EXPECT_NE(lngColor, static_cast<long>(kWindowBack)) << "Color";
+    const long lngFrames = ptrModeless->Frames();
+    ptrModeless->ClickOnly(100, 75);
+    EXPECT_TRUE(ptrModeless->WaitGone()) << "HIDE";
+    objRun.ClickOnly(250, 75);
+    ASSERT_TRUE(ptrModeless->WaitShownAgain(lngFrames)) << "the second Modeless showed no window";
+    ptrModeless->Shot("demo_modal-modeless");
+    EXPECT_EQ(Hex(ptrModeless->Pixel(490, 190)), Hex(lngColor)) << "the modeless dialog lost its colour";
+}
+
+// The leftmost column of black text inside the "Date" button's face, or
+// past its right edge when there is none: a longer caption starts further
+// left.
+int LeftmostText(ProgramRun& objRun)
+{
+    const Area objFace{32, 118, 60, 90};
+    const int intWidth = objFace.xMax - objFace.xMin + 1;
+    const std::vector<uint32_t> arrPixels = objRun.Pixels(objFace);
+    int intLeftmost = objFace.xMax + 1;
+    for (size_t i = 0; i < arrPixels.size(); ++i)
+        if (arrPixels[i] == Rgb(0, 0, 0))
+            intLeftmost = std::min(intLeftmost, objFace.xMin + static_cast<int>(i % intWidth));
+    return intLeftmost;
+}
+
 const ProgramRow kPrograms[] = {
     {"demo_scrollarea", 1001, 601,
      [](ProgramRun& objRun) {
-         objRun.Expect(700, 300, kWindowBack, "window background");
-         objRun.Expect(80, 80, Rgb(255, 50, 50), "the button grid");
-         objRun.Expect(425, 435, Rgb(160, 160, 160), "button FOUR");
+         objRun.Expect(75, 300, Rgb(255, 50, 50), "the button grid");
+         objRun.Expect(108, 140, Rgb(160, 160, 160), "button ONE's face");
+         objRun.Expect(425, 435, Rgb(160, 160, 160), "button FOUR, in view at scroll 0");
          objRun.Expect(487, 300, Rgb(200, 200, 200), "vertical bar's track");
-         // Paging down the vertical bar moves the grid up under the area.
-         for (int i = 0; i < 4; ++i)
-             objRun.Click(487, 400);
+         // A page down on the track moves the grid up by 18 under the area.
+         objRun.Click(487, 400);
          objRun.Shot("demo_scrollarea-scrolled");
-         objRun.Expect(425, 435, Rgb(255, 50, 50), "grid where FOUR was");
+         objRun.Expect(108, 140, Rgb(255, 50, 50), "grid where ONE's face was");
+         objRun.Expect(108, 120, Rgb(160, 160, 160), "button ONE's face, 18 higher");
+     }},
+    {"demo_toolbox", 1001, 601,
+     [](ProgramRun& objRun) {
+         const uint32_t kOpenHeader = Rgb(250, 250, 120);
+         objRun.ExpectHolds({40, 280, 66, 71}, kOpenHeader, "the open first header");
+         objRun.Expect(280, 300, Rgb(120, 120, 200), "PageOne");
+         objRun.Click(160, 437);
+         objRun.Shot("demo_toolbox-pagefour");
+         objRun.Expect(280, 300, Rgb(160, 160, 160), "PageFour");
+         objRun.ExpectHolds({40, 280, 141, 146}, kOpenHeader, "the open fourth header");
+         objRun.ExpectLacks({40, 280, 66, 71}, kOpenHeader, "the closed first header");
+         objRun.ExpectNear(100, 300, Rgb(230, 120, 30), 3, "the picture's field");
+         objRun.ExpectNear(53, 253, Rgb(20, 30, 90), 3, "the picture's border");
+     }},
+    {"demo_tabview", 1001, 601,
+     [](ProgramRun& objRun) {
+         const uint32_t kOpenTab = Rgb(250, 250, 120);
+         const Area objPageCorner{555, 594, 280, 294};
+         const Area objFirstTab{90, 210, 66, 71};
+         objRun.ExpectHolds(objFirstTab, kOpenTab, "PageOne's open tab");
+         objRun.ExpectFilled(objPageCorner, Rgb(120, 120, 200), "PageOne");
+         objRun.Expect(890, 290, Rgb(255, 255, 255), "the multi-line editor");
+         // The fourth tab is not drawn, yet this part of the strip selects it.
+         objRun.Click(550, 62);
+         objRun.Shot("demo_tabview-pagefour");
+         objRun.ExpectFilled(objPageCorner, Rgb(160, 160, 160), "PageFour");
+         objRun.ExpectLacks(objFirstTab, kOpenTab, "PageOne's closed tab");
+         objRun.ExpectHolds({455, 499, 127, 172}, Rgb(255, 0, 0), "the digital meter's red segments of 150");
+     }},
+    {"demo_simple", 1001, 601,
+     [](ProgramRun& objRun) {
+         objRun.Expect(33, 58, Rgb(160, 160, 160), "the Date button's face");
+         objRun.Expect(75, 52, Rgb(210, 210, 210), "the Date button's top bevel");
+         objRun.Expect(133, 58, Rgb(50, 220, 100), "ColorButton's face");
+         objRun.Expect(412, 212, Rgb(255, 255, 255), "Option One's free centre");
+         objRun.Expect(412, 242, Rgb(0, 0, 0), "Option Two's chosen centre");
+         objRun.Expect(412, 272, Rgb(255, 255, 255), "Option Three's free centre");
+         objRun.ExpectNear(420, 420, Rgb(40, 110, 220), 3, "the picture's blue field");
+         objRun.ExpectNear(420, 490, Rgb(60, 170, 60), 3, "the picture's green band");
+         const int intCaptionBefore = LeftmostText(objRun);
+
+         // Cancelled: the caption stays.
+         objRun.ClickOnly(75, 75);
+         std::unique_ptr<ProgramRun> ptrDialog = objRun.NewWindow();
+         ASSERT_TRUE(ptrDialog) << "Date opened no window";
+         EXPECT_EQ(ptrDialog->Width(), 501);
+         EXPECT_EQ(ptrDialog->Height(), 451);
+         ptrDialog->Shot("demo_simple-date");
+         ptrDialog->Expect(33, 368, Rgb(0, 255, 0), "the dialog's OK face");
+         ptrDialog->ClickOnly(400, 380);
+         ASSERT_TRUE(ptrDialog->WaitGone()) << "Cancel left the dialog";
+         objRun.Click(187, 75);
+         EXPECT_EQ(LeftmostText(objRun), intCaptionBefore) << "the caption changed on Cancel";
+
+         // Accepted: "01/01/2017", shown at the next paint, wider than "Date".
+         objRun.ClickOnly(75, 75);
+         ptrDialog = objRun.NewWindow();
+         ASSERT_TRUE(ptrDialog) << "Date opened no window";
+         ptrDialog->ClickOnly(62, 380);
+         ASSERT_TRUE(ptrDialog->WaitGone()) << "OK left the dialog";
+         objRun.Click(187, 75);
+         objRun.Shot("demo_simple-accepted");
+         const int intCaptionAccepted = LeftmostText(objRun);
+         EXPECT_LT(intCaptionAccepted, intCaptionBefore - 10) << "the caption did not grow to a date";
+
+         // The lowest int in every edit: a 35-character caption, no overrun.
+         objRun.ClickOnly(75, 75);
+         ptrDialog = objRun.NewWindow();
+         ASSERT_TRUE(ptrDialog) << "Date opened no window";
+         for (const int intEditX : {180, 292, 392}) {
+             ptrDialog->ClickOnly(intEditX, 62);
+             for (int i = 0; i < 6; ++i)
+                 ptrDialog->Key("BackSpace");
+             ptrDialog->Type(intEditX, 62, "-2147483648");
+             ptrDialog->Key("Return");
+         }
+         ptrDialog->ClickOnly(62, 380);
+         ASSERT_TRUE(ptrDialog->WaitGone()) << "OK left the dialog";
+         objRun.Click(187, 75);
+         objRun.Shot("demo_simple-lowest");
+         EXPECT_LE(LeftmostText(objRun), intCaptionAccepted) << "the long caption is not shown";
+     }},
+    {"demo_simplechart", 1201, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun, {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 0, 255)},
+                           "a colour of the curves");
+     }},
+    {"demo_multiplot", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun, {Rgb(255, 0, 0), Rgb(255, 100, 0)}, "a colour of the series");
+         objRun.Expect(33, 33, Rgb(160, 160, 160), "PLOT's face");
+         // PLOT only repaints: the data and so every pixel stay.
+         const Area objWindow{0, 1000, 0, 800};
+         const std::vector<uint32_t> arrBefore = objRun.Pixels(objWindow);
+         objRun.Click(60, 50);
+         EXPECT_TRUE(objRun.Pixels(objWindow) == arrBefore) << "the window changed on PLOT";
+     }},
+    {"demo_logchart", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun, {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 0, 255)},
+                           "a colour of the curves");
+     }},
+    {"demo_piechart", 1201, 801,
+     [](ProgramRun& objRun) {
+         ExpectWindowHolds(objRun,
+                           {Rgb(0, 255, 0), Rgb(255, 0, 0), Rgb(130, 130, 130), Rgb(0, 0, 255), Rgb(255, 130, 190),
+                            Rgb(140, 240, 240), Rgb(255, 0, 255), Rgb(0, 130, 0), Rgb(255, 110, 0),
+                            Rgb(130, 130, 190), Rgb(255, 255, 0)},
+                           "a slice colour");
+     }},
+    {"demo_listview", 1001, 601,
+     [](ProgramRun& objRun) { CheckModelView(objRun, "demo_listview", 300, 62, 450, 70, Rgb(255, 255, 255)); }},
+    {"demo_tableview", 1001, 601,
+     [](ProgramRun& objRun) { CheckModelView(objRun, "demo_tableview", 225, 87, 240, 97, Rgb(255, 255, 0)); }},
+    {"demo_treeview", 1001, 601,
+     [](ProgramRun& objRun) { CheckModelView(objRun, "demo_treeview", 300, 87, 450, 97, Rgb(255, 255, 0)); }},
+    {"demo_modal", 501, 201, CheckModal},
+    {"demo_opengl", 1001, 601,
+     [](ProgramRun& objRun) {
+         objRun.Expect(990, 590, kWindowBack, "window background");
+         // The text edit is never shown: its area is the window's.
+         objRun.Expect(225, 537, kWindowBack, "the hidden text edit's area");
+         // The viewport's pixels, every 10th in each direction.
+         auto fnViewport = [&objRun] {
+             std::vector<long> arrPixels;
+             for (int y = 55; y <= 494; y += 10)
+                 for (int x = 55; x <= 494; x += 10)
+                     arrPixels.push_back(objRun.Pixel(x, y));
+             return arrPixels;
+         };
+         const std::vector<long> arrBefore = fnViewport();
+         std::vector<long> arrColours = arrBefore;
+         std::sort(arrColours.begin(), arrColours.end());
+         arrColours.erase(std::unique(arrColours.begin(), arrColours.end()), arrColours.end());
+         EXPECT_GE(arrColours.size(), 16u) << "gradient, grid, boxes and axis icon";
+         objRun.Click(275, 60);
+         objRun.Wheel(275, 275);
+         objRun.Shot("demo_opengl-zoomed");
+         EXPECT_NE(fnViewport(), arrBefore) << "the viewport after a pick and a wheel step";
      }},
     {"kvworkbook", 1001, 801,
      [](ProgramRun& objRun) {
@@ -222,7 +601,8 @@ TEST_P(Programs, StartsPaintsAnswersAndClosesWithStatusZero)
     EXPECT_EQ(objDriver.Height(ulngWindow), objRow.intHeight);
     EXPECT_TRUE(objDriver.Screenshot(ulngWindow, strShots + "/" + objRow.szName + ".png"));
 
-    ProgramRun objRun(objDriver, ulngWindow, strShots);
+    ProgramRun objRun(objDriver, ulngWindow, strShots, pid);
+    objRun.Expect(objRow.intWidth - 11, objRow.intHeight - 11, kWindowBack, "window background");
     objRow.fnCheck(objRun);
 
     ASSERT_TRUE(objDriver.Close(ulngWindow));

@@ -41,8 +41,8 @@ public:
     // size there was) and the preview's colour, then accepts.
     void OnOK_Clicked();
     void OnCancel_Clicked();
-    // A colour dialog picks the preview's colour; the cell keeps its own
-    // until OK.
+    // A modal colour dialog picks the preview's colour (nothing without a
+    // cell); the cell keeps its own until OK.
     void OnChangeColor_Clicked();
 
     KvGui::KvSimpleTextEdit* GetRowHeightField() { return m_ptrRowHeightEdit; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "kelbase/Kel1DList.h"
@@ -28,6 +29,10 @@ namespace KvOpenGL {
 // The model deletes its items when they are removed and when it goes; an
 // item is listed at most once, and a deleted item leaves the selection.
 // Layers are placeholders.
+//
+// Viewports on two threads may share one model: every operation on items
+// holds the model's lock, and a caller whose walk spans several operations
+// (a pick loop) holds it through Lock for the whole walk.
 class KvPartModel : public KvCore::KvObject {
 public:
     KvPartModel();
@@ -93,6 +98,10 @@ public:
     int DeleteLayer(KvCadLayer* ptrLayer);
     int DeleteLayer(KEL::KelGUID128 objGUID);
 
+    // The model's lock, held until the result goes; the same thread may
+    // take it again.
+    std::unique_lock<std::recursive_mutex> Lock();
+
 private:
     // The items as they are now, taken under the list's lock.
     std::vector<KvCadObject*> Items();
@@ -110,6 +119,7 @@ private:
     bool m_blnBusy;
     bool m_blnSceneChanged;
     KvCore::KvAABox m_objSceneBox;
+    std::recursive_mutex m_objLock;
 };
 
 } // namespace KvOpenGL

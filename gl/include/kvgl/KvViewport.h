@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "kvcore/KelSignal00.h"
@@ -30,8 +31,12 @@ class KvViewportMenu;
 // selection menu. Each frame draws a background gradient, the visible
 // reference grids, the scene and the world-axis icon.
 //
-// The viewport owns its menus and grids and cannot be copied; the part
-// model is the caller's.
+// Undocking hides a master viewport and opens a floating window with a
+// viewport of its own on the same part model; docking from that window (or
+// its close box) shows the master again and closes the window.
+//
+// The viewport owns its menus, grids and floating window and cannot be
+// copied; the part model is the caller's.
 class KvViewport : public KvOpenGLWidget {
 public:
     explicit KvViewport(KvCore::KvObject* ptrParent = nullptr, HWND winParent = nullptr);
@@ -43,6 +48,13 @@ public:
     int HandleEvent(KvCore::KvEvent* ptrEvent) override;
     // An open pop-up of the viewport answers first.
     KvCore::KvWidget* SetFocusWidget(const KvCore::KvPoint3DI& objPoint) override;
+
+    // On a docked master only: hides it and opens its floating window,
+    // after closing the one before.
+    void UnDockViewport();
+    // On a floating viewport only: shows its master again on the master's
+    // thread, docked, and closes the floating window.
+    void DockViewport();
 
     // Pick at a pixel of the window.
     void ProcessSelection(KvCore::KvPoint3DI& objPixel);
@@ -184,10 +196,9 @@ protected:
     KvCore::KvPoint3DI m_objMousePos;
     // Not owned.
     KvPartModel* m_ptrPartModel;
-    // The context menu; none yet.
     KvViewportMenu* m_ptrViewportMenu;
     KvSelItemMenu* m_ptrSelItemMenu;
-    // Not owned; none yet.
+    // The latest floating window, kept closed until the next undocking.
     KvFloatingDialog* m_ptrFloatingDialog;
     GM_Grid* m_ptrGridXY;
     GM_Grid* m_ptrGridXZ;
@@ -197,6 +208,15 @@ protected:
     float m_arrGLProjection[16];
 
 private:
+    // Docked flag and both docking entries of the menu.
+    void SetDocked(bool blnDocked);
+
+    // Alive while the viewport is: work handed to its thread checks it.
+    std::shared_ptr<int> m_ptrLifeToken;
+    // The owner's token, taken when the owner is set (on the owner's
+    // thread), for the work docking hands to the owner's thread.
+    std::weak_ptr<int> m_ptrOwnerAlive;
+
     // Last viewpoint := current one.
     void SaveViewpoint();
     // Locked axes take the eye's coordinate back from the last viewpoint.

@@ -1,11 +1,16 @@
 #pragma once
 // Every public header of kvgl.
 
+#include "kvgl/CGLView.h"
 #include "kvgl/GM_AABox.h"
 #include "kvgl/GM_Grid.h"
+#include "kvgl/GM_Mesh.h"
 #include "kvgl/GM_Point3D.h"
+#include "kvgl/GM_Polyline.h"
 #include "kvgl/KvCadLayer.h"
 #include "kvgl/KvCadObject.h"
+#include "kvgl/KvFacet.h"
+#include "kvgl/KvFloatingDialog.h"
 #include "kvgl/KvHitRecord.h"
 #include "kvgl/KvLight.h"
 #include "kvgl/KvOpenGLMath.h"
@@ -18,3 +23,4 @@
 #include "kvgl/KvSelItemMenu.h"
 #include "kvgl/KvViewpoint.h"
 #include "kvgl/KvViewport.h"
+#include "kvgl/KvViewportMenu.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "GlWindow.h"
+#include "FeedbackWindow.h"
 #include "kvgl/GM_AABox.h"
 #include "kvgl/GM_Grid.h"
 #include "kvplatform/win32.h"
@@ -24,38 +24,8 @@ struct FeedbackLine {
     float arrColor[4];
 };
 
-class PrimitiveFeedback : public kvgltest::GlWindow {
+class PrimitiveFeedback : public kvgltest::FeedbackWindow {
 protected:
-    // A context current on the window with an identity modelview and a
-    // projection that shows the cube [-20, 20]^3 whole; false without EGL.
-    bool MakeCurrent()
-    {
-        if (!GlAvailable())
-            return false;
-        KV::KvCore::KvPainterGDI objPainter;
-        objPainter.Set_winID(m_hwnd);
-        objPainter.KvBeginPainting();
-        objPainter.KvEndPainting();
-        m_ptrContext = wglCreateContext(m_hdc);
-        EXPECT_NE(m_ptrContext, nullptr);
-        EXPECT_TRUE(wglMakeCurrent(m_hdc, m_ptrContext));
-        glViewport(0, 0, SIZE, SIZE);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-20, 20, -20, 20, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        return true;
-    }
-    void TearDown() override
-    {
-        if (m_ptrContext) {
-            wglMakeCurrent(nullptr, nullptr);
-            wglDeleteContext(m_ptrContext);
-        }
-        GlWindow::TearDown();
-    }
-
     // The lines one draw emits, in window coordinates mapped back to the
     // cube (x, y, z in [-20, 20]).
     std::vector<FeedbackLine> Draw(GM_Grid& objGrid)
@@ -63,44 +33,20 @@ protected:
         return Lines([&] { objGrid.RenderModelItem(KvViewpoint(), ShadedWithCurves); });
     }
 
-    // The feedback values of one drawing.
-    template <class F>
-    std::vector<GLfloat> Feedback(F&& fnDraw)
-    {
-        std::vector<GLfloat> arrBuffer(1 << 16);
-        glFeedbackBuffer(static_cast<GLsizei>(arrBuffer.size()), GL_3D_COLOR, arrBuffer.data());
-        glRenderMode(GL_FEEDBACK);
-        fnDraw();
-        const GLint intValues = glRenderMode(GL_RENDER);
-        arrBuffer.resize(intValues > 0 ? static_cast<size_t>(intValues) : 0);
-        return arrBuffer;
-    }
-
     template <class F>
     std::vector<FeedbackLine> Lines(F&& fnDraw)
     {
-        const std::vector<GLfloat> arrBuffer = Feedback(fnDraw);
-        const GLint intValues = static_cast<GLint>(arrBuffer.size());
         std::vector<FeedbackLine> arrLines;
-        // Each vertex: x, y, z and RGBA.
-        auto fnVertex = [](const GLfloat* p, float* arrOut, float* arrColor) {
-            arrOut[0] = p[0] / SIZE * 40 - 20;
-            arrOut[1] = p[1] / SIZE * 40 - 20;
-            arrOut[2] = -(p[2] * 40 - 20);
-            std::copy(p + 3, p + 7, arrColor);
-        };
-        for (GLint i = 0; i < intValues;) {
-            const GLfloat fltToken = arrBuffer[i];
-            if (fltToken == GL_LINE_TOKEN || fltToken == GL_LINE_RESET_TOKEN) {
-                FeedbackLine objLine{};
-                fnVertex(&arrBuffer[i + 1], objLine.arrFrom, objLine.arrColor);
-                fnVertex(&arrBuffer[i + 8], objLine.arrTo, objLine.arrColor);
-                arrLines.push_back(objLine);
-                i += 15;
-            } else {
-                ADD_FAILURE() << "unexpected token " << fltToken;
+        for (const kvgltest::FeedbackItem& objItem : Items(fnDraw)) {
+            if (objItem.fltKind != GL_LINE_TOKEN) {
+                ADD_FAILURE() << "unexpected token " << objItem.fltKind;
                 break;
             }
+            FeedbackLine objLine{};
+            std::copy(objItem.arrVertices[0].begin(), objItem.arrVertices[0].begin() + 3, objLine.arrFrom);
+            std::copy(objItem.arrVertices[1].begin(), objItem.arrVertices[1].begin() + 3, objLine.arrTo);
+            std::copy(objItem.arrVertices[1].begin() + 3, objItem.arrVertices[1].end(), objLine.arrColor);
+            arrLines.push_back(objLine);
         }
         return arrLines;
     }
@@ -113,18 +59,7 @@ protected:
             fltMax = std::max({fltMax, std::fabs(objLine.arrFrom[intAxis]), std::fabs(objLine.arrTo[intAxis])});
         return fltMax;
     }
-
-    HGLRC m_ptrContext = nullptr;
 };
-
-#define CURRENT_OR_SKIP()                                                 \
-    do {                                                                  \
-        if (!MakeCurrent()) {                                             \
-            if (HasFailure())                                             \
-                return;                                                   \
-            GTEST_SKIP() << "no EGL device for OpenGL on this machine";   \
-        }                                                                 \
-    } while (0)
 
 } // namespace
 

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
+#include <thread>
 #include <utility>
 
 namespace kvtest {
@@ -15,6 +17,20 @@ inline int TimeScale()
     const char* szScale = std::getenv("KV_TEST_TIME_SCALE");
     const int intScale = szScale ? std::atoi(szScale) : 1;
     return intScale > 0 ? intScale : 1;
+}
+
+// Polls the condition every 10 ms until it holds or the time, scaled as
+// above, has passed; what the condition says last.
+inline bool WaitUntil(const std::function<bool()>& fnDone,
+                      std::chrono::milliseconds objLimit = std::chrono::seconds(10))
+{
+    const auto objDeadline = std::chrono::steady_clock::now() + objLimit * TimeScale();
+    while (std::chrono::steady_clock::now() < objDeadline) {
+        if (fnDone())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fnDone();
 }
 
 // Runs a scenario that would spin for ever on a re-entered lock; a hang

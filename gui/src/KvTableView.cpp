@@ -1,0 +1,425 @@
+#include "kvgui/KvTableView.h"
+
+#include "KvItemViewParts.h"
+
+#include "kvcore/KvBrush.h"
+#include "kvcore/KvBrushStyle.h"
+#include "kvcore/KvEvent.h"
+#include "kvcore/KvEventType.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
+#include "kvgui/KvAsyncKey.h"
+
+namespace KV {
+namespace KvGui {
+
+using KvCore::KvPoint3DI;
+using KvCore::KvRectI;
+using KvCore::KvTableModelIndex;
+using namespace ItemViewParts;
+
+namespace {
+
+const int kEscape = 27;
+
+} // namespace
+
+KvTableView::KvTableView(KvCore::KvObject* ptrParent)
+    : KvFrame(ptrParent), m_objSelColor(255, 255, 0, 255), m_horizScrollPolicy(ScrollBarAsNeeded),
+      m_vertScrollPolicy(ScrollBarAsNeeded), m_viewMaxSize(0, 0), m_blnMouseDown(false), m_blnShiftDown(false),
+      m_ptrTableModel(nullptr), m_objSelection(nullptr), m_objHorizScrollBar(this), m_objVertScrollBar(this),
+      m_lngRowCount(0), m_lngColCount(0), m_lngFirstRow(0), m_lngLastRow(0), m_lngFirstCol(0), m_lngLastCol(0)
+{
+    m_strType = "KvTableView";
+    m_objHorizScrollBar.m_sigValueChanged.SlotConnect(this, &KvTableView::ScrollHorizontal);
+    m_objVertScrollBar.m_sigValueChanged.SlotConnect(this, &KvTableView::ScrollVertical);
+    m_objBackBrush = KvCore::KvBrush(KvCore::KvColor(255, 255, 255, 255), KvCore::SolidPattern);
+}
+
+KvTableView::~KvTableView()
+{
+    m_objHorizScrollBar.m_sigValueChanged.SlotDisconnect(this);
+    m_objVertScrollBar.m_sigValueChanged.SlotDisconnect(this);
+    m_ptrTableModel = nullptr;
+    DeleteRecords(m_arrRows);
+    DeleteRecords(m_arrColumns);
+}
+
+// ---- stored settings ----
+
+void KvTableView::Set_objSelColor(const KvCore::KvColor& objColor)
+{
+    m_objSelColor = objColor;
+    SetModified(true);
+}
+
+void KvTableView::Set_horizScrollPolicy(KvScrollBarPolicy objPolicy)
+{
+    m_horizScrollPolicy = objPolicy;
+    SetModified(true);
+}
+
+void KvTableView::Set_vertScrollPolicy(KvScrollBarPolicy objPolicy)
+{
+    m_vertScrollPolicy = objPolicy;
+    SetModified(true);
+}
+
+void KvTableView::Set_viewMaxSize(const KvCore::KvSizeI& objSize)
+{
+    m_viewMaxSize = objSize;
+    SetModified(true);
+}
+
+// ---- records ----
+
+KvTableRow* KvTableView::GetRowPtr(long lngRow)
+{
+    return FindRecord(m_arrRows, lngRow);
+}
+
+KvTableColumn* KvTableView::GetColumnPtr(long lngColumn)
+{
+    return FindRecord(m_arrColumns, lngColumn);
+}
+
+int KvTableView::GetRowHeight(long lngRow)
+{
+    KvTableRow* ptrRow = GetRowPtr(lngRow);
+    return ptrRow ? ptrRow->Get_intHeight() : 0;
+}
+
+int KvTableView::GetColumnWidth(long lngColumn)
+{
+    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
+    return ptrColumn ? ptrColumn->Get_intWidth() : 0;
+}
+
+int KvTableView::SetRowHeight(long lngRow, int intHeight)
+{
+    KvTableRow* ptrRow = GetRowPtr(lngRow);
+    if (intHeight < 0 || !ptrRow)
+        return 0;
+    ptrRow->Set_intHeight(intHeight);
+    UpdateTableGeometry();
+    PostPaint();
+    return 1;
+}
+
+int KvTableView::SetColumnWidth(long lngColumn, int intWidth)
+{
+    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
+    if (intWidth < 0 || !ptrColumn)
+        return 0;
+    ptrColumn->Set_intWidth(intWidth);
+    UpdateTableGeometry();
+    PostPaint();
+    return 1;
+}
+
+// ---- cells ----
+
+KvTableModelIndex* KvTableView::GetCellPtr(unsigned int uintPosition)
+{
+    if (!m_ptrTableModel || uintPosition >= m_ptrTableModel->CountCells())
+        return nullptr;
+    return m_ptrTableModel->GetIndex(uintPosition);
+}
+
+KvTableModelIndex* KvTableView::GetCellPtr(long lngRow, long lngColumn)
+{
+    if (!m_ptrTableModel)
+        return nullptr;
+    return m_ptrTableModel->GetIndex(static_cast<unsigned int>(lngRow), static_cast<unsigned int>(lngColumn));
+}
+
+KvRectI KvTableView::GetCellRect(int intRow, int intColumn)
+{
+    KvTableModelIndex* ptrCell = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
+    return ptrCell ? ptrCell->m_objRect : KvRectI(0, 0, 0, 0);
+}
+
+KvPoint3DI KvTableView::GetCellOrigin(long lngRow, long lngColumn)
+{
+    KvTableModelIndex* ptrCell = GetCellPtr(lngRow, lngColumn);
+    return ptrCell ? KvPoint3DI(ptrCell->m_objRect.xMin, ptrCell->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+}
+
+KvTableModelIndex* KvTableView::GetCellFromPt(KvPoint3DI objPoint)
+{
+    if (!m_ptrTableModel)
+        return nullptr;
+    const unsigned int uintCount = m_ptrTableModel->CountCells();
+    for (unsigned int i = 0; i < uintCount; ++i) {
+        KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(i);
+        if (ptrCell && HitsRect(ptrCell->m_objRect, objPoint))
+            return ptrCell;
+    }
+    return nullptr;
+}
+
+// ---- model and geometry ----
+
+void KvTableView::SetTableModel(KvCore::KvTableItemModel* ptrModel)
+{
+    if (!ptrModel)
+        return;
+    m_lngFirstRow = 0;
+    m_lngLastRow = 0;
+    m_lngFirstCol = 0;
+    m_lngLastCol = 0;
+    m_ptrTableModel = ptrModel;
+    m_objSelection.ClearSelection();
+    m_objSelection.Set_ptrModel(ptrModel);
+    UpdateRowColCount();
+    UpdateScrollGeometry();
+    UpdateTableGeometry();
+    PostPaint();
+}
+
+void KvTableView::Reset()
+{
+    if (!m_ptrTableModel)
+        return;
+    m_ptrTableModel->UpdateModel();
+    m_objSelection.Set_ptrModel(m_ptrTableModel);
+    m_objSelection.ClearSelection();
+    UpdateRowColCount();
+    UpdateScrollGeometry();
+    UpdateTableGeometry();
+    PostPaint();
+}
+
+void KvTableView::Set_objFrame(const KvRectI& objFrame)
+{
+    KvWidget::Set_objFrame(objFrame);
+    UpdateScrollGeometry();
+}
+
+void KvTableView::UpdateRowColCount()
+{
+    if (!m_ptrTableModel)
+        return;
+    const uint32_t uintOldRows = m_lngRowCount;
+    const uint32_t uintOldCols = m_lngColCount;
+    m_lngRowCount = 0;
+    m_lngColCount = 0;
+    const unsigned int uintCells = m_ptrTableModel->CountCells();
+    if (uintCells == 0)
+        return;
+    KvTableModelIndex* ptrFirst = m_ptrTableModel->GetIndex(0u);
+    if (!ptrFirst)
+        return;
+    uint32_t uintRow = static_cast<uint32_t>(ptrFirst->m_lngRow);
+    uint32_t uintCol = static_cast<uint32_t>(ptrFirst->m_lngColumn);
+    for (unsigned int i = 0; i < uintCells; ++i) {
+        KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(i);
+        if (!ptrCell)
+            continue;
+        uintRow = std::max(uintRow, static_cast<uint32_t>(ptrCell->m_lngRow));
+        uintCol = std::max(uintCol, static_cast<uint32_t>(ptrCell->m_lngColumn));
+    }
+    m_lngRowCount = uintRow + 1;
+    m_lngColCount = uintCol + 1;
+    ResizeRecords(m_arrRows, uintOldRows, m_lngRowCount, [this](long lngRow) {
+        auto* ptrRow = new KvTableRow(this);
+        ptrRow->Set_lngRow(lngRow);
+        return ptrRow;
+    });
+    ResizeRecords(m_arrColumns, uintOldCols, m_lngColCount, [this](long lngColumn) {
+        auto* ptrColumn = new KvTableColumn(this);
+        ptrColumn->Set_lngColumn(lngColumn);
+        return ptrColumn;
+    });
+    for (unsigned int i = 0; i < m_arrRows.size(); ++i)
+        m_arrRows.at(i)->ResetCellMembers();
+    for (unsigned int i = 0; i < m_arrColumns.size(); ++i)
+        m_arrColumns.at(i)->ResetCellMembers();
+}
+
+void KvTableView::UpdateScrollGeometry()
+{
+    Set_objViewFrame(PlaceBars(m_objFrame, m_objVertScrollBar, m_objHorizScrollBar));
+    m_objVertScrollBar.Set_intMin(0);
+    m_objVertScrollBar.Set_intMax(static_cast<int>(m_lngRowCount));
+    m_objHorizScrollBar.Set_intMin(0);
+    m_objHorizScrollBar.Set_intMax(static_cast<int>(m_lngColCount));
+    // The value signals scroll this view back to row 0, then column 0.
+    m_objVertScrollBar.Set_intValue(0);
+    m_objHorizScrollBar.Set_intValue(0);
+    PostPaint();
+}
+
+void KvTableView::UpdateTableGeometry()
+{
+    if (!m_ptrTableModel)
+        return;
+    const KvRectI objArea = m_objViewFrame;
+    m_lngLastRow = m_lngFirstRow + FittingBands(m_lngFirstRow, m_lngRowCount, objArea.Height(),
+                                                [this](uint32_t r) { return GetRowHeight(static_cast<long>(r)); });
+    m_lngLastCol = m_lngFirstCol + FittingBands(m_lngFirstCol, m_lngColCount, objArea.Width(),
+                                                [this](uint32_t c) { return GetColumnWidth(static_cast<long>(c)); });
+    long lngTop = objArea.yMin;
+    for (uint32_t r = 0; r < m_lngRowCount; ++r) {
+        const bool blnRowShown = r >= m_lngFirstRow && r < m_lngLastRow;
+        const long lngHeight = std::max(GetRowHeight(static_cast<long>(r)), kMinBandSize);
+        long lngLeft = objArea.xMin;
+        for (uint32_t c = 0; c < m_lngColCount; ++c) {
+            const bool blnShown = blnRowShown && c >= m_lngFirstCol && c < m_lngLastCol;
+            const long lngWidth = std::max(GetColumnWidth(static_cast<long>(c)), kMinBandSize);
+            KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(r, c);
+            if (ptrCell) {
+                ptrCell->m_objRect =
+                    blnShown ? KvRectI(lngLeft, lngLeft + lngWidth, lngTop, lngTop + lngHeight) : KvRectI(0, 0, 0, 0);
+                ptrCell->m_blnVisible = blnShown;
+            }
+            if (c >= m_lngFirstCol && c < m_lngLastCol)
+                lngLeft += lngWidth;
+        }
+        if (blnRowShown)
+            lngTop += lngHeight;
+    }
+}
+
+// ---- painting ----
+
+int KvTableView::OnPaint(KvCore::KvPainter* ptrPainter)
+{
+    if (!ptrPainter)
+        return 0;
+    KvCore::KvPainterState objKept(ptrPainter);
+    // The view's own text is never drawn.
+    m_blnDrawFrameText = false;
+    KvCore::KvBrush objBackBrush = Get_objBackBrush();
+    ptrPainter->Set_objBrush(objBackBrush);
+    KvFrame::OnPaint(ptrPainter);
+    if (!m_ptrTableModel)
+        return 0;
+    KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
+    for (uint32_t r = m_lngFirstRow; r < m_lngLastRow; ++r) {
+        for (uint32_t c = m_lngFirstCol; c < m_lngLastCol; ++c) {
+            KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(r, c);
+            if (!ptrCell || !ptrCell->m_blnVisible)
+                continue;
+            if (m_objSelection.IsSelected(ptrCell)) {
+                ptrPainter->Set_objBrush(objSelBrush);
+                ptrPainter->KvFillRect(ptrCell->m_objRect, false);
+            }
+            ptrPainter->Set_objBrush(objBackBrush);
+            ptrPainter->KvDrawFrame(ptrCell->m_objRect, false);
+            ptrPainter->KvDrawText(ptrCell->m_strText, ptrCell->m_objRect, 0, false);
+        }
+    }
+    m_objVertScrollBar.OnPaint(ptrPainter);
+    m_objHorizScrollBar.OnPaint(ptrPainter);
+    return 1;
+}
+
+// ---- scrolling ----
+
+void KvTableView::ScrollHorizontal(int intColumn)
+{
+    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0)
+        return;
+    if (intColumn < GetScrollHorizMin() || intColumn > GetScrollHorizMax())
+        return;
+    m_lngFirstCol = static_cast<uint32_t>(intColumn);
+    m_sigHorizScrolled.Emit();
+    m_sigScrolled.Emit(intColumn, 0);
+    UpdateTableGeometry();
+    PostPaint();
+}
+
+void KvTableView::ScrollVertical(int intRow)
+{
+    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0)
+        return;
+    if (intRow < GetScrollVertMin() || intRow > GetScrollVertMax())
+        return;
+    m_lngFirstRow = static_cast<uint32_t>(intRow);
+    m_sigVertScrolled.Emit();
+    m_sigScrolled.Emit(0, intRow);
+    UpdateTableGeometry();
+    PostPaint();
+}
+
+void KvTableView::Scroll(int intColumn, int intRow)
+{
+    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0)
+        return;
+    bool blnMoved = false;
+    if (intColumn >= GetScrollHorizMin() && intColumn <= GetScrollHorizMax()) {
+        m_lngFirstCol = static_cast<uint32_t>(intColumn);
+        m_sigHorizScrolled.Emit();
+        blnMoved = true;
+    }
+    if (intRow >= GetScrollVertMin() && intRow <= GetScrollVertMax()) {
+        m_lngFirstRow = static_cast<uint32_t>(intRow);
+        m_sigVertScrolled.Emit();
+        blnMoved = true;
+    }
+    if (!blnMoved)
+        return;
+    m_sigScrolled.Emit(intColumn, intRow);
+    UpdateTableGeometry();
+    PostPaint();
+}
+
+// ---- input ----
+
+int KvTableView::HandleEvent(KvCore::KvEvent* ptrEvent)
+{
+    m_blnShiftDown = IsAsyncKeyDown(VK_SHIFT);
+    if (!ptrEvent)
+        return 0;
+    const KvPoint3DI objPoint = EventPoint(*this, *ptrEvent);
+    switch (ptrEvent->m_objType) {
+    case KvCore::MouseLeftPress:
+        m_blnMouseDown = true;
+        if (m_blnShiftDown) {
+            m_objSelection.Set_ptrBottomRight(nullptr);
+            if (KvTableModelIndex* ptrCell = GetCellFromPt(objPoint)) {
+                m_objSelection.Set_ptrBottomRight(ptrCell);
+                m_objSelection.GetSelectedRange();
+                m_sigSelectionChanged.Emit();
+            }
+        } else {
+            m_objSelection.ClearSelection();
+            m_objSelection.Set_ptrTopLeft(nullptr);
+            if (KvTableModelIndex* ptrCell = GetCellFromPt(objPoint)) {
+                m_objSelection.Set_ptrTopLeft(ptrCell);
+                m_objSelection.AddSelIndex(ptrCell);
+                m_sigSelectionChanged.Emit();
+            }
+        }
+        PostPaint();
+        return 1;
+    case KvCore::MouseLeftRelease:
+        m_blnMouseDown = false;
+        PostPaint();
+        return 1;
+    case KvCore::KeyPress:
+        if (static_cast<int>(ptrEvent->m_objKey) != kEscape)
+            return 0;
+        m_objSelection.ClearSelection();
+        m_sigSelectionChanged.Emit();
+        PostPaint();
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+KvCore::KvWidget* KvTableView::SetFocusWidget(const KvPoint3DI& objPoint)
+{
+    const KvPoint3DI objLocal = LocalPoint(*this, objPoint);
+    // Hidden, the view leaves presses to what lies under it.
+    if (!m_blnVisible || !m_objFrame.Contains(objLocal)) {
+        m_blnFocus = false;
+        return nullptr;
+    }
+    return RouteToBars(*this, objLocal, m_objVertScrollBar, m_objHorizScrollBar);
+}
+
+} // namespace KvGui
+} // namespace KV

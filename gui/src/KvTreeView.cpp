@@ -1,0 +1,494 @@
+#include "kvgui/KvTreeView.h"
+
+#include <algorithm>
+
+#include "KvItemViewParts.h"
+
+#include "kvcore/KvBrush.h"
+#include "kvcore/KvBrushStyle.h"
+#include "kvcore/KvEvent.h"
+#include "kvcore/KvEventType.h"
+#include "kvcore/KvPainter.h"
+#include "kvcore/KvPainterState.h"
+#include "kvgui/KvAsyncKey.h"
+
+namespace KV {
+namespace KvGui {
+
+using KvCore::KvPoint3DI;
+using KvCore::KvRectI;
+using KvCore::KvTreeModelIndex;
+using namespace ItemViewParts;
+
+namespace {
+
+const int kEscape = 27;
+const int kRowHeight = 25;
+// Node rows end this far right of the frame's left edge.
+const int kColumnWidth = 300;
+const int kExpanderSize = 10;
+
+// The model's listed nodes (the root is not among them) in creation order,
+// walked along the list rather than by position, which would walk it again
+// for every node; fnVisit returns false to stop.
+template <class F>
+void ForEachListed(KV::KvCore::KvTreeItemModel& objModel, F&& fnVisit)
+{
+    KV::KvCore::KvTreeItemModel::NodeList* ptrNodes = objModel.GetModelMapPtr();
+    for (auto* ptrEntry = ptrNodes->begin()->m_ptrNext; ptrEntry && ptrEntry != ptrNodes->end();
+         ptrEntry = ptrEntry->m_ptrNext) {
+        if (ptrEntry->m_objItem && !fnVisit(ptrEntry->m_objItem))
+            return;
+    }
+}
+
+} // namespace
+
+KvTreeView::KvTreeView(KvCore::KvObject* ptrParent)
+    : KvFrame(ptrParent), m_objSelColor(255, 255, 0, 255), m_horizScrollPolicy(ScrollBarAsNeeded),
+      m_vertScrollPolicy(ScrollBarAsNeeded), m_viewMaxSize(0, 0), m_intTab(10), m_blnDrawGrid(false), m_blnMouseDown(false), m_blnShiftDown(false),
+      m_ptrTreeModel(nullptr), m_objSelection(nullptr), m_objHorizScrollBar(this), m_objVertScrollBar(this),
+      m_lngRowCount(0), m_lngColCount(0), m_lngFirstRow(0), m_lngLastRow(0), m_lngFirstCol(0), m_lngLastCol(0)
+{
+    m_strType = "KvTreeView";
+    m_objHorizScrollBar.m_sigValueChanged.SlotConnect(this, &KvTreeView::ScrollHorizontal);
+    m_objVertScrollBar.m_sigValueChanged.SlotConnect(this, &KvTreeView::ScrollVertical);
+    m_objHorizScrollBar.Set_intDelta(2);
+    m_objVertScrollBar.Set_intDelta(2);
+    auto* ptrColumn = new KvTableColumn(this);
+    ptrColumn->Set_lngColumn(0);
+    ptrColumn->Set_intWidth(kColumnWidth);
+    m_arrColumns.insert(RecordKey(0), ptrColumn);
+}
+
+KvTreeView::~KvTreeView()
+{
+    m_objHorizScrollBar.m_sigValueChanged.SlotDisconnect(this);
+    m_objVertScrollBar.m_sigValueChanged.SlotDisconnect(this);
+    m_ptrTreeModel = nullptr;
+    DeleteRecords(m_arrRows);
+    DeleteRecords(m_arrColumns);
+}
+
+// ---- stored settings ----
+
+void KvTreeView::Set_objSelColor(const KvCore::KvColor& objColor)
+{
+    m_objSelColor = objColor;
+    SetModified(true);
+}
+
+void KvTreeView::Set_horizScrollPolicy(KvScrollBarPolicy objPolicy)
+{
+    m_horizScrollPolicy = objPolicy;
+    SetModified(true);
+}
+
+void KvTreeView::Set_vertScrollPolicy(KvScrollBarPolicy objPolicy)
+{
+    m_vertScrollPolicy = objPolicy;
+    SetModified(true);
+}
+
+void KvTreeView::Set_viewMaxSize(const KvCore::KvSizeI& objSize)
+{
+    m_viewMaxSize = objSize;
+    SetModified(true);
+}
+
+void KvTreeView::Set_intTab(int intTab)
+{
+    m_intTab = intTab;
+    SetModified(true);
+}
+
+void KvTreeView::Set_blnDrawGrid(bool blnDrawGrid)
+{
+    m_blnDrawGrid = blnDrawGrid;
+    SetModified(true);
+}
+
+// ---- records ----
+
+KvTableRow* KvTreeView::GetRowPtr(long lngRow)
+{
+    return FindRecord(m_arrRows, lngRow);
+}
+
+KvTableColumn* KvTreeView::GetColumnPtr(long lngColumn)
+{
+    return FindRecord(m_arrColumns, lngColumn);
+}
+
+int KvTreeView::GetRowHeight(long lngRow)
+{
+    KvTableRow* ptrRow = GetRowPtr(lngRow);
+    return ptrRow ? ptrRow->Get_intHeight() : 0;
+}
+
+int KvTreeView::GetColumnWidth(long lngColumn)
+{
+    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
+    return ptrColumn ? ptrColumn->Get_intWidth() : 0;
+}
+
+int KvTreeView::SetRowHeight(long lngRow, int intHeight)
+{
+    KvTableRow* ptrRow = GetRowPtr(lngRow);
+    if (intHeight < 0 || !ptrRow)
+        return 0;
+    ptrRow->Set_intHeight(intHeight);
+    UpdateTreeGeometry();
+    PostPaint();
+    return 1;
+}
+
+int KvTreeView::SetColumnWidth(long lngColumn, int intWidth)
+{
+    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
+    if (intWidth < 0 || !ptrColumn)
+        return 0;
+    ptrColumn->Set_intWidth(intWidth);
+    UpdateTreeGeometry();
+    PostPaint();
+    return 1;
+}
+
+// ---- nodes ----
+
+KvTreeModelIndex* KvTreeView::GetCellPtr(unsigned int uintPosition)
+{
+    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0 ||
+        uintPosition >= static_cast<unsigned int>(m_ptrTreeModel->CountRows()))
+        return nullptr;
+    return m_ptrTreeModel->GetIndex(uintPosition, 0u);
+}
+
+KvTreeModelIndex* KvTreeView::GetCellPtr(long lngRow, long lngColumn)
+{
+    if (!m_ptrTreeModel)
+        return nullptr;
+    return m_ptrTreeModel->GetIndex(static_cast<unsigned int>(lngRow), static_cast<unsigned int>(lngColumn));
+}
+
+KvRectI KvTreeView::GetCellRect(int intRow, int intColumn)
+{
+    KvTreeModelIndex* ptrNode = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
+    return ptrNode ? ptrNode->m_objRect : KvRectI(0, 0, 0, 0);
+}
+
+KvPoint3DI KvTreeView::GetCellOrigin(long lngRow, long lngColumn)
+{
+    KvTreeModelIndex* ptrNode = GetCellPtr(lngRow, lngColumn);
+    return ptrNode ? KvPoint3DI(ptrNode->m_objRect.xMin, ptrNode->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+}
+
+KvTreeModelIndex* KvTreeView::GetCellFromPt(KvPoint3DI objPoint)
+{
+    if (!m_ptrTreeModel)
+        return nullptr;
+    KvTreeModelIndex* ptrHit = nullptr;
+    ForEachListed(*m_ptrTreeModel, [&](KvTreeModelIndex* ptrNode) {
+        if (HitsRect(ptrNode->m_objRect, objPoint) || HitsRect(ptrNode->m_objExpanderRect, objPoint))
+            ptrHit = ptrNode;
+        return ptrHit == nullptr;
+    });
+    return ptrHit;
+}
+
+// ---- model and geometry ----
+
+void KvTreeView::SetTreeModel(KvCore::KvTreeItemModel* ptrModel)
+{
+    if (!ptrModel)
+        return;
+    m_lngFirstRow = 0;
+    m_lngLastRow = 0;
+    m_lngFirstCol = 0;
+    m_lngLastCol = 0;
+    m_ptrTreeModel = ptrModel;
+    m_objSelection.ClearSelection();
+    m_objSelection.Set_ptrModel(ptrModel);
+    UpdateRowColCount();
+    UpdateScrollGeometry();
+    UpdateTreeGeometry();
+    PostPaint();
+}
+
+void KvTreeView::Reset()
+{
+    if (!m_ptrTreeModel)
+        return;
+    m_objSelection.Set_ptrModel(m_ptrTreeModel);
+    m_objSelection.ClearSelection();
+    UpdateRowColCount();
+    UpdateScrollGeometry();
+    UpdateTreeGeometry();
+    PostPaint();
+}
+
+void KvTreeView::Set_objFrame(const KvRectI& objFrame)
+{
+    KvWidget::Set_objFrame(objFrame);
+    UpdateScrollGeometry();
+}
+
+void KvTreeView::UpdateRowColCount()
+{
+    if (!m_ptrTreeModel)
+        return;
+    const uint32_t uintOldRows = m_lngRowCount;
+    const uint32_t uintOldCols = m_lngColCount;
+    m_lngRowCount = static_cast<uint32_t>(std::max(m_ptrTreeModel->CountRows(), 0));
+    m_lngColCount = static_cast<uint32_t>(std::max(m_ptrTreeModel->CountCols(), 0));
+    ResizeRecords(m_arrRows, uintOldRows, m_lngRowCount, [this](long lngRow) {
+        auto* ptrRow = new KvTableRow(this);
+        ptrRow->Set_lngRow(lngRow);
+        return ptrRow;
+    });
+    ResizeRecords(m_arrColumns, uintOldCols, m_lngColCount, [this](long lngColumn) {
+        auto* ptrColumn = new KvTableColumn(this);
+        ptrColumn->Set_lngColumn(lngColumn);
+        return ptrColumn;
+    });
+}
+
+void KvTreeView::UpdateScrollGeometry()
+{
+    Set_objViewFrame(PlaceBars(m_objFrame, m_objVertScrollBar, m_objHorizScrollBar));
+    m_objVertScrollBar.Set_intMin(0);
+    m_objVertScrollBar.Set_intMax(static_cast<int>(m_lngRowCount));
+    m_objHorizScrollBar.Set_intMin(0);
+    m_objHorizScrollBar.Set_intMax(static_cast<int>(m_lngColCount));
+    // The value signals scroll this view back to row 0, then column 0.
+    m_objVertScrollBar.Set_intValue(0);
+    m_objHorizScrollBar.Set_intValue(0);
+    PostPaint();
+}
+
+void KvTreeView::ClearGeometry()
+{
+    if (!m_ptrTreeModel)
+        return;
+    ForEachListed(*m_ptrTreeModel, [](KvTreeModelIndex* ptrNode) {
+        ptrNode->m_objRect = KvRectI(0, 0, 0, 0);
+        ptrNode->m_objExpanderRect = KvRectI(0, 0, 0, 0);
+        return true;
+    });
+}
+
+void KvTreeView::UpdateTreeGeometry()
+{
+    if (!m_ptrTreeModel)
+        return;
+    ClearGeometry();
+    const KvRectI objArea = m_objViewFrame;
+    // Every node's position is reachable, the root's included: the rows
+    // shown start at position m_lngFirstRow + 1.
+    const uint32_t uintPositions = m_lngRowCount + 1;
+    m_lngLastRow = m_lngFirstRow + FittingBands(m_lngFirstRow, uintPositions, objArea.Height(),
+                                                [](uint32_t) { return kRowHeight; });
+    m_lngLastCol = m_lngFirstCol + FittingBands(m_lngFirstCol, m_lngColCount, objArea.Width(),
+                                                [this](uint32_t c) { return GetColumnWidth(static_cast<long>(c)); });
+    uint32_t uintPosition = 0;
+    UpdateNodeGeometry(m_ptrTreeModel->GetRootNodePtr(), uintPosition);
+}
+
+void KvTreeView::UpdateNodeGeometry(KvTreeModelIndex* ptrNode, uint32_t& uintPosition)
+{
+    if (!ptrNode || !m_ptrTreeModel)
+        return;
+    ++uintPosition;
+    if (uintPosition <= m_lngFirstRow || uintPosition > m_lngLastRow) {
+        ptrNode->m_objRect = KvRectI(0, 0, 0, 0);
+        ptrNode->m_objExpanderRect = KvRectI(0, 0, 0, 0);
+    } else {
+        const long lngFrameLeft = m_objFrame.xMin;
+        const long lngTop = m_objViewFrame.yMin + static_cast<long>(uintPosition - m_lngFirstRow - 1) * kRowHeight;
+        if (ptrNode == m_ptrTreeModel->GetRootNodePtr()) {
+            ptrNode->m_objRect = KvRectI(lngFrameLeft, lngFrameLeft + kColumnWidth, lngTop, lngTop + kRowHeight);
+        } else {
+            long lngLeft = lngFrameLeft;
+            // 64 bits: a deep level times the tab must not wrap into range.
+            const int64_t lngIndent = int64_t{ptrNode->m_lngLevel} * m_intTab;
+            if (lngIndent < kColumnWidth)
+                lngLeft = lngFrameLeft + static_cast<long>(lngIndent) + kExpanderSize;
+            ptrNode->m_objRect = KvRectI(lngLeft, lngFrameLeft + kColumnWidth, lngTop, lngTop + kRowHeight);
+            ptrNode->m_objExpanderRect = ptrNode->HasChildren()
+                                             ? KvRectI(lngLeft - kExpanderSize, lngLeft, lngTop, lngTop + kExpanderSize)
+                                             : KvRectI(0, 0, 0, 0);
+        }
+    }
+    if (!ptrNode->m_blnExpanded)
+        return;
+    auto& arrChildren = ptrNode->m_arrChildren;
+    for (auto* ptrChild = arrChildren.begin()->m_ptrNext; ptrChild && ptrChild != arrChildren.end();
+         ptrChild = ptrChild->m_ptrNext)
+        UpdateNodeGeometry(ptrChild->m_objItem, uintPosition);
+}
+
+// ---- painting ----
+
+int KvTreeView::OnPaint(KvCore::KvPainter* ptrPainter)
+{
+    if (!ptrPainter)
+        return 0;
+    KvCore::KvPainterState objKept(ptrPainter);
+    // The view's own text is never drawn.
+    m_blnDrawFrameText = false;
+    KvCore::KvBrush objBackBrush = Get_objBackBrush();
+    ptrPainter->Set_objBrush(objBackBrush);
+    KvFrame::OnPaint(ptrPainter);
+    if (!m_ptrTreeModel)
+        return 0;
+    uint32_t uintPosition = 0;
+    OnPaintNode(ptrPainter, m_ptrTreeModel->GetRootNodePtr(), uintPosition);
+    m_objVertScrollBar.OnPaint(ptrPainter);
+    m_objHorizScrollBar.OnPaint(ptrPainter);
+    return 1;
+}
+
+void KvTreeView::OnPaintNode(KvCore::KvPainter* ptrPainter, KvTreeModelIndex* ptrNode, uint32_t& uintPosition)
+{
+    if (!ptrPainter || !ptrNode || !m_ptrTreeModel || m_lngLastRow == m_lngFirstRow)
+        return;
+    ++uintPosition;
+    if (uintPosition > m_lngFirstRow && uintPosition <= m_lngLastRow && ptrNode->m_blnVisible) {
+        KvCore::KvBrush objBackBrush = Get_objBackBrush();
+        // The root has no expander box to draw into.
+        if (ptrNode->HasChildren() && !IsEmptyRect(ptrNode->m_objExpanderRect)) {
+            KvCore::KvBrush objBlack(KvCore::KvColor(0, 0, 0, 255), KvCore::SolidPattern);
+            ptrPainter->Set_objBrush(objBlack);
+            if (ptrNode->m_blnExpanded)
+                ptrPainter->KvDrawTriangleDown(ptrNode->m_objExpanderRect, 0, false);
+            else
+                ptrPainter->KvDrawTriangleRight(ptrNode->m_objExpanderRect, 0, false);
+        }
+        if (m_objSelection.IsSelected(ptrNode)) {
+            KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
+            ptrPainter->Set_objBrush(objSelBrush);
+            ptrPainter->KvFillRect(ptrNode->m_objRect, false);
+        }
+        ptrPainter->Set_objBrush(objBackBrush);
+        if (m_blnDrawGrid)
+            ptrPainter->KvDrawFrame(ptrNode->m_objRect, false);
+        ptrPainter->KvDrawText(ptrNode->m_strText, ptrNode->m_objRect, 0, false);
+    }
+    if (!ptrNode->m_blnExpanded)
+        return;
+    auto& arrChildren = ptrNode->m_arrChildren;
+    for (auto* ptrChild = arrChildren.begin()->m_ptrNext; ptrChild && ptrChild != arrChildren.end();
+         ptrChild = ptrChild->m_ptrNext)
+        OnPaintNode(ptrPainter, ptrChild->m_objItem, uintPosition);
+}
+
+// ---- scrolling ----
+
+void KvTreeView::ScrollHorizontal(int intColumn)
+{
+    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0)
+        return;
+    if (intColumn < GetScrollHorizMin() || intColumn > GetScrollHorizMax())
+        return;
+    m_lngFirstCol = static_cast<uint32_t>(intColumn);
+    m_sigHorizScrolled.Emit();
+    m_sigScrolled.Emit(intColumn, 0);
+    UpdateTreeGeometry();
+    PostPaint();
+}
+
+void KvTreeView::ScrollVertical(int intRow)
+{
+    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0)
+        return;
+    if (intRow < GetScrollVertMin() || intRow > GetScrollVertMax())
+        return;
+    m_lngFirstRow = static_cast<uint32_t>(intRow);
+    m_sigVertScrolled.Emit();
+    m_sigScrolled.Emit(0, intRow);
+    UpdateTreeGeometry();
+    PostPaint();
+}
+
+void KvTreeView::Scroll(int intColumn, int intRow)
+{
+    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0)
+        return;
+    bool blnMoved = false;
+    if (intColumn >= GetScrollHorizMin() && intColumn <= GetScrollHorizMax()) {
+        m_lngFirstCol = static_cast<uint32_t>(intColumn);
+        m_sigHorizScrolled.Emit();
+        blnMoved = true;
+    }
+    if (intRow >= GetScrollVertMin() && intRow <= GetScrollVertMax()) {
+        m_lngFirstRow = static_cast<uint32_t>(intRow);
+        m_sigVertScrolled.Emit();
+        blnMoved = true;
+    }
+    if (!blnMoved)
+        return;
+    m_sigScrolled.Emit(intColumn, intRow);
+    UpdateTreeGeometry();
+    PostPaint();
+}
+
+// ---- input ----
+
+int KvTreeView::HandleEvent(KvCore::KvEvent* ptrEvent)
+{
+    m_blnShiftDown = IsAsyncKeyDown(VK_SHIFT);
+    if (!ptrEvent)
+        return 0;
+    const KvPoint3DI objPoint = EventPoint(*this, *ptrEvent);
+    switch (ptrEvent->m_objType) {
+    case KvCore::MouseLeftPress:
+        m_blnMouseDown = true;
+        if (m_blnShiftDown) {
+            // Announced only: the selection stays as it is.
+            if (GetCellFromPt(objPoint))
+                m_sigSelectionChanged.Emit();
+        } else {
+            m_objSelection.ClearSelection();
+            if (KvTreeModelIndex* ptrNode = GetCellFromPt(objPoint)) {
+                if (HitsRect(ptrNode->m_objExpanderRect, objPoint)) {
+                    ptrNode->m_blnExpanded = !ptrNode->m_blnExpanded;
+                    UpdateTreeGeometry();
+                    PostPaint();
+                    return 1;
+                }
+                m_objSelection.Set_ptrTopLeft(ptrNode);
+                m_objSelection.AddSelIndex(ptrNode);
+                m_sigSelectionChanged.Emit();
+            }
+        }
+        PostPaint();
+        return 1;
+    case KvCore::MouseLeftRelease:
+        m_blnMouseDown = false;
+        PostPaint();
+        return 1;
+    case KvCore::KeyPress:
+        if (static_cast<int>(ptrEvent->m_objKey) != kEscape)
+            return 0;
+        m_objSelection.ClearSelection();
+        m_sigSelectionChanged.Emit();
+        PostPaint();
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+KvCore::KvWidget* KvTreeView::SetFocusWidget(const KvPoint3DI& objPoint)
+{
+    const KvPoint3DI objLocal = LocalPoint(*this, objPoint);
+    // Hidden, the view leaves presses to what lies under it.
+    if (!m_blnVisible || !m_objFrame.Contains(objLocal)) {
+        m_blnFocus = false;
+        return nullptr;
+    }
+    return RouteToBars(*this, objLocal, m_objVertScrollBar, m_objHorizScrollBar);
+}
+
+} // namespace KvGui
+} // namespace KV

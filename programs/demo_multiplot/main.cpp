@@ -1,0 +1,7 @@
+#include "KvProgramEntry.h"
+#include "TestWindow.h"
+
+int main()
+{
+    return KvPrograms::RunProgram<TestWindow>();
+}
