@@ -75,7 +75,10 @@ void KvApplication::KvApplicationInit(int /*intArgC*/, char* /*chrArgV*/)
 
 void KvApplication::Quit()
 {
-    if (IsShuttingDown())
+    // Once per process: a second Quit (or one after a window's close) waits,
+    // and Execute, seeing the shutdown, never returns into the program's
+    // destructors while this one runs.
+    if (!StartShutdown())
         WaitForShutdown();
     KvApplication* ptrApplication = GetAppInstancePtr();
     KvEventManager* ptrManager = ptrApplication ? ptrApplication->GetEventManagerPtr() : nullptr;

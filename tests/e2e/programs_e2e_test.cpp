@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -204,6 +205,21 @@ private:
     std::string m_strShots;
     pid_t m_pid;
 };
+
+// The spreadsheet programs' marble: the lower right band only grey, in
+// several levels.
+void ExpectMarbleBand(ProgramRun& objRun)
+{
+    std::set<long> setLevels;
+    for (int y = 710; y <= 795; y += 5)
+        for (int x = 960; x <= 995; x += 5) {
+            const long lngPixel = objRun.Pixel(x, y);
+            const long lngRed = lngPixel >> 16 & 0xFF, lngGreen = lngPixel >> 8 & 0xFF, lngBlue = lngPixel & 0xFF;
+            EXPECT_TRUE(lngRed == lngGreen && lngGreen == lngBlue) << Hex(lngPixel) << " at (" << x << ", " << y << ")";
+            setLevels.insert(lngRed);
+        }
+    EXPECT_GE(setLevels.size(), 4u);
+}
 
 struct ProgramRow {
     const char* szName;
@@ -479,6 +495,37 @@ const ProgramRow kPrograms[] = {
          objRun.Shot("demo_opengl-zoomed");
          EXPECT_NE(fnViewport(), arrBefore) << "the viewport after a pick and a wheel step";
      }},
+    {"kvworkbook", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectMarbleBand(objRun);
+         objRun.Expect(45, 22, Rgb(180, 180, 180), "File menu");
+         objRun.Expect(97, 22, Rgb(180, 180, 180), "Test menu");
+         objRun.Expect(150, 68, Rgb(250, 250, 120), "selected ribbon tab FILE");
+         objRun.Expect(300, 68, Rgb(200, 200, 200), "ribbon tab SHEET");
+         objRun.Expect(600, 100, Rgb(100, 150, 255), "FILE page");
+         objRun.Click(300, 62);
+         objRun.Expect(150, 68, Rgb(200, 200, 200), "ribbon tab FILE once SHEET is chosen");
+         objRun.Expect(300, 68, Rgb(250, 250, 120), "selected ribbon tab SHEET");
+         objRun.Click(100, 100);
+         // The new sheet starts its visualiser first: up to 5 s.
+         for (int i = 0; i < 50 && objRun.Pixel(130, 218) != Rgb(255, 255, 255); ++i) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+         }
+         objRun.Shot("kvworkbook-sheet");
+         objRun.Expect(200, 143, Rgb(250, 250, 120), "the NewSheet tab");
+         objRun.Expect(130, 218, Rgb(255, 255, 255), "the new sheet's R1C1");
+     }},
+    {"kvsheet", 1001, 801,
+     [](ProgramRun& objRun) {
+         ExpectMarbleBand(objRun);
+         objRun.Expect(45, 22, Rgb(180, 180, 180), "File menu");
+         objRun.Expect(97, 22, Rgb(180, 180, 180), "Test menu");
+         objRun.Expect(145, 70, Rgb(200, 200, 200), "the sheet's Sheet menu");
+         objRun.Expect(900, 70, Rgb(100, 150, 255), "formula line");
+         objRun.Expect(130, 118, Rgb(255, 255, 255), "R1C1");
+         objRun.Expect(145, 97, Rgb(200, 200, 200), "column heading");
+         objRun.Expect(95, 122, Rgb(200, 200, 200), "row heading");
+     }},
 };
 
 void PrintTo(const ProgramRow& objRow, std::ostream* ptrOut)
@@ -555,7 +602,10 @@ TEST_P(Programs, StartsPaintsAnswersAndClosesWithStatusZero)
     EXPECT_TRUE(objDriver.Screenshot(ulngWindow, strShots + "/" + objRow.szName + ".png"));
 
     ProgramRun objRun(objDriver, ulngWindow, strShots, pid);
-    objRun.Expect(objRow.intWidth - 11, objRow.intHeight - 11, kWindowBack, "window background");
+    // The demonstrations share the window background; the spreadsheet
+    // applications show their marble picture instead.
+    if (std::string(objRow.szName).rfind("demo_", 0) == 0)
+        objRun.Expect(objRow.intWidth - 11, objRow.intHeight - 11, kWindowBack, "window background");
     objRow.fnCheck(objRun);
 
     ASSERT_TRUE(objDriver.Close(ulngWindow));

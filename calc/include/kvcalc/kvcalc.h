@@ -76,4 +76,5 @@
 #include "kvcalc/KvToken.h"
 #include "kvcalc/KvTokenType.h"
 #include "kvcalc/KvVariable.h"
+#include "kvcalc/KvWorkbookView.h"
 #include "kvcalc/kvcalc_export.h"

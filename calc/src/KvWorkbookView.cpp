@@ -1,0 +1,322 @@
+#include "kvcalc/KvWorkbookView.h"
+
+#include <vector>
+
+#include "KvRibbonResources.h"
+#include "kvcalc/KvCellData.h"
+#include "kvcalc/KvSheetView.h"
+#include "kvcore/KvBrush.h"
+#include "kvcore/KvColor.h"
+#include "kvgui/KvButton.h"
+#include "kvgui/KvTabBar.h"
+#include "kvgui/KvTabPage.h"
+
+namespace KV {
+namespace KvCalc {
+
+using KvCore::KvBrush;
+using KvCore::KvColor;
+using KvCore::KvRectI;
+
+namespace {
+
+const char* const kSheetPageType = "KvTabSheetView";
+const char* const kChartPageType = "KvTabChartView";
+
+KvBrush SolidBrush(int intRed, int intGreen, int intBlue)
+{
+    return KvBrush(KvColor(intRed, intGreen, intBlue, 255), KvCore::SolidPattern);
+}
+
+KvGui::KvTabBar* MakeTabBar(KvWorkbookView* ptrView, const KvRectI& objFrame)
+{
+    auto* ptrBar = new KvGui::KvTabBar(ptrView);
+    ptrBar->Set_objFrame(objFrame);
+    ptrBar->Set_objBackBrush(SolidBrush(200, 200, 200));
+    ptrBar->Set_intTabWidth(150);
+    ptrView->AddSubWidget(ptrBar);
+    return ptrBar;
+}
+
+KvGui::KvTabPage* MakeRibbonPage(KvGui::KvTabBar* ptrRibbon, const char* szText)
+{
+    auto* ptrPage = new KvGui::KvTabPage(ptrRibbon);
+    ptrPage->Set_objBackBrush(SolidBrush(100, 150, 255));
+    ptrPage->Set_strText(szText);
+    ptrPage->SetVisible(true);
+    ptrRibbon->AddTabPage(ptrPage);
+    return ptrPage;
+}
+
+} // namespace
+
+KvWorkbookView::KvWorkbookView(KvCore::KvObject* ptrParent) : KvGui::KvFrame(ptrParent)
+{
+    m_strType = "KvWorkbookView";
+    InitializeControls();
+    InitializeActions();
+}
+
+KvWorkbookView::~KvWorkbookView()
+{
+    // The sheets first: each ends its visualiser and leaves the sheet server.
+    for (unsigned int i = 0; i < m_mapSheets.size(); ++i)
+        delete m_mapSheets.at(i);
+    m_mapSheets.clear();
+    m_objCopySelection.ClearSelection();
+    for (KvGui::KvButton* ptrButton : {m_ptrFileNew, m_ptrFileOpen, m_ptrFileSave, m_ptrFileSaveAs, m_ptrFilePrint,
+                                       m_ptrSheetCut, m_ptrSheetCopy, m_ptrSheetPaste, m_ptrSheetAdd,
+                                       m_ptrSheetDelete})
+        delete ptrButton;
+    for (KvGui::KvTabBar* ptrBar : {m_ptrSheetBar, m_ptrRibbonBar}) {
+        if (!ptrBar)
+            continue;
+        ptrBar->RemoveAllTabPages();
+        delete ptrBar;
+    }
+}
+
+KvGui::KvButton* KvWorkbookView::MakeButton(KvGui::KvTabPage* ptrPage, const KvRectI& objFrame,
+                                            unsigned int uintResource, KvCore::KvBitmap& objBitmap)
+{
+    auto* ptrButton = new KvGui::KvButton(ptrPage);
+    ptrButton->Set_objFrame(objFrame);
+    ptrButton->Set_objBackBrush(SolidBrush(200, 200, 200));
+    objBitmap.m_intResourceID = uintResource;
+    objBitmap.Load(kCalcModuleName);
+    objBitmap.ScaleBitmap(objFrame);
+    ptrButton->Set_objBitmap(objBitmap);
+    ptrPage->AddSubWidget(ptrButton);
+    return ptrButton;
+}
+
+void KvWorkbookView::InitializeControls()
+{
+    m_ptrRibbonBar = MakeTabBar(this, KvRectI(0, 500, 0, 75));
+    m_ptrSheetBar = MakeTabBar(this, KvRectI(0, 500, 100, 500));
+    m_ptrFilePage = MakeRibbonPage(m_ptrRibbonBar, "FILE");
+    m_ptrSheetPage = MakeRibbonPage(m_ptrRibbonBar, "SHEET");
+    m_ptrChartPage = MakeRibbonPage(m_ptrRibbonBar, "CHART");
+    m_ptrFileNew = MakeButton(m_ptrFilePage, KvRectI(0, 50, 0, 50), 9101, m_objBmpFileNew);
+    m_ptrFileOpen = MakeButton(m_ptrFilePage, KvRectI(50, 100, 0, 50), 9102, m_objBmpFileOpen);
+    m_ptrFileSave = MakeButton(m_ptrFilePage, KvRectI(100, 150, 0, 50), 9103, m_objBmpFileSave);
+    m_ptrFileSaveAs = MakeButton(m_ptrFilePage, KvRectI(150, 200, 0, 50), 9105, m_objBmpFileSaveAs);
+    m_ptrFilePrint = MakeButton(m_ptrFilePage, KvRectI(200, 250, 0, 50), 9106, m_objBmpFilePrint);
+    m_ptrSheetAdd = MakeButton(m_ptrSheetPage, KvRectI(0, 100, 0, 50), 9107, m_objBmpSheetAdd);
+    m_ptrSheetDelete = MakeButton(m_ptrSheetPage, KvRectI(100, 200, 0, 50), 9108, m_objBmpSheetDelete);
+    m_ptrSheetCut = MakeButton(m_ptrSheetPage, KvRectI(225, 275, 0, 50), 9109, m_objBmpSheetCut);
+    m_ptrSheetCopy = MakeButton(m_ptrSheetPage, KvRectI(275, 325, 0, 50), 9110, m_objBmpSheetCopy);
+    m_ptrSheetPaste = MakeButton(m_ptrSheetPage, KvRectI(325, 375, 0, 50), 9111, m_objBmpSheetPaste);
+}
+
+void KvWorkbookView::InitializeActions()
+{
+    if (m_ptrFilePrint)
+        m_ptrFilePrint->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFilePrint_Click);
+    if (m_ptrSheetAdd)
+        m_ptrSheetAdd->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetAdd_Click);
+    if (m_ptrSheetDelete)
+        m_ptrSheetDelete->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetDelete_Click);
+    if (m_ptrSheetCopy)
+        m_ptrSheetCopy->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetCopy_Click);
+    if (m_ptrSheetPaste)
+        m_ptrSheetPaste->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetPaste_Click);
+}
+
+KvSheetView* KvWorkbookView::CreateSheet()
+{
+    if (!m_ptrSheetBar || CountSheets() >= MAX_SHEETS)
+        return nullptr;
+    auto* ptrPage = new KvGui::KvTabPage(m_ptrSheetBar);
+    ptrPage->Set_objBackBrush(SolidBrush(255, 0, 0));
+    ptrPage->Set_strText("NewSheet");
+    ptrPage->Set_strType(kSheetPageType);
+    ptrPage->SetVisible(true);
+    m_ptrSheetBar->AddTabPage(ptrPage);
+    auto* ptrSheet = new KvSheetView(ptrPage);
+    ptrSheet->Set_strName("NewSheet");
+    const KvRectI objBarFrame = m_ptrSheetBar->Get_objFrame();
+    ptrSheet->Set_objFrame(KvRectI(0, objBarFrame.Width(), 0, objBarFrame.Height() - 25));
+    ptrSheet->Resize(50, 25);
+    ptrPage->AddSubWidget(ptrSheet);
+    m_ptrSheetBar->UpdateGeometry();
+    KEL::Kel1DIndex objKey;
+    objKey.m_lngX = static_cast<long>(m_mapSheets.size());
+    m_mapSheets.insert(objKey, ptrSheet);
+    PostPaint();
+    return ptrSheet;
+}
+
+void KvWorkbookView::OnSheetAdd_Click() { CreateSheet(); }
+
+int KvWorkbookView::CountSheets()
+{
+    m_intNumSheets = static_cast<int>(m_mapSheets.size());
+    return m_intNumSheets;
+}
+
+KvSheetView* KvWorkbookView::GetSheetPtr(unsigned int uintIndex)
+{
+    return uintIndex < m_mapSheets.size() ? m_mapSheets.at(uintIndex) : nullptr;
+}
+
+KvSheetView* KvWorkbookView::SelectedSheet()
+{
+    if (!m_ptrSheetBar)
+        return nullptr;
+    KvGui::KvTabPage* ptrPage = m_ptrSheetBar->AtTabPage(m_ptrSheetBar->GetSelTab());
+    if (!ptrPage)
+        return nullptr;
+    for (unsigned int i = 0; i < m_mapSheets.size(); ++i) {
+        KvSheetView* ptrSheet = m_mapSheets.at(i);
+        if (ptrSheet && ptrSheet->Get_ptrParent() == ptrPage)
+            return ptrSheet;
+    }
+    return nullptr;
+}
+
+void KvWorkbookView::RekeySheets()
+{
+    for (unsigned int i = 0; i < m_mapSheets.size(); ++i)
+        m_mapSheets.atKey(i).m_lngX = static_cast<long>(i);
+}
+
+void KvWorkbookView::OnSheetDelete_Click()
+{
+    m_objCopySelection.ClearSelection();
+    if (!m_ptrSheetBar)
+        return;
+    const int intIndex = m_ptrSheetBar->GetSelTab();
+    if (KvSheetView* ptrSheet = SelectedSheet()) {
+        for (unsigned int i = 0; i < m_mapSheets.size(); ++i) {
+            if (m_mapSheets.at(i) != ptrSheet)
+                continue;
+            m_mapSheets.erase(m_mapSheets.atKey(i));
+            break;
+        }
+        // Destroyed, not only detached: it leaves the sheet server (a formula
+        // naming it must not find it) and its visualiser ends.
+        delete ptrSheet;
+    }
+    m_ptrSheetBar->RemoveTabPage(intIndex);
+    RekeySheets();
+    // Deleting the last tab would leave the index past the end: no page shown.
+    const int intCount = m_ptrSheetBar->CountTabs();
+    if (intCount > 0 && m_ptrSheetBar->GetSelTab() >= intCount)
+        m_ptrSheetBar->SetSelTab(intCount - 1);
+    PostPaint();
+}
+
+void KvWorkbookView::DeleteAllSheets()
+{
+    if (!m_ptrSheetBar)
+        return;
+    const int intCount = m_ptrSheetBar->CountTabs();
+    for (int i = 0; i < intCount; ++i) {
+        m_ptrSheetBar->SetSelTab(0);
+        KvGui::KvTabPage* ptrPage = m_ptrSheetBar->GetSelTabPage();
+        if (!ptrPage)
+            continue;
+        if (ptrPage->Get_strType() == kSheetPageType)
+            OnSheetDelete_Click();
+        else if (ptrPage->Get_strType() == kChartPageType)
+            OnChartDelete_Click();
+    }
+}
+
+void KvWorkbookView::OnSheetCopy_Click()
+{
+    if (KvSheetView* ptrSheet = SelectedSheet())
+        m_objCopySelection = *ptrSheet->GetSelection();
+}
+
+void KvWorkbookView::OnSheetPaste_Click()
+{
+    if (!m_ptrSheetBar || m_objCopySelection.CountCells() <= 0)
+        return;
+    KvGui::KvTabPage* ptrPage = m_ptrSheetBar->AtTabPage(m_ptrSheetBar->GetSelTab());
+    KvCellData* ptrSource = m_objCopySelection.Get_ptrTopLeft();
+    const long lngRows = m_objCopySelection.CountRows();
+    const long lngCols = m_objCopySelection.CountColumns();
+    for (unsigned int i = 0; i < m_mapSheets.size(); ++i) {
+        KvSheetView* ptrSheet = m_mapSheets.at(i);
+        if (!ptrSheet)
+            continue;
+        KvCellData* ptrDest = ptrSheet->GetSelection()->Get_ptrTopLeft();
+        if (ptrPage && ptrSheet->Get_ptrParent() == ptrPage && ptrDest && ptrSource && lngRows > 0 && lngCols > 0) {
+            // The whole block is read before any cell is written: a block
+            // pasted over its own source would otherwise read pasted cells.
+            struct Taken {
+                long lngRow, lngCol;
+                std::string strFormula, strData;
+                KvColor objColor;
+            };
+            std::vector<Taken> arrTaken;
+            for (long r = 0; r < lngRows; ++r)
+                for (long c = 0; c < lngCols; ++c) {
+                    const KvCellData* ptrFrom = m_objCopySelection.GetCell(
+                        static_cast<int>(ptrSource->m_lngRow + r), static_cast<int>(ptrSource->m_lngColumn + c));
+                    if (ptrFrom)
+                        arrTaken.push_back({ptrDest->m_lngRow + r, ptrDest->m_lngColumn + c, ptrFrom->m_strFormula,
+                                            ptrFrom->m_strData, ptrFrom->m_objColor});
+                }
+            for (const Taken& objTaken : arrTaken)
+                if (KvCellData* ptrTo = ptrSheet->GetCellPtr(objTaken.lngRow, objTaken.lngCol)) {
+                    ptrTo->m_strFormula = objTaken.strFormula;
+                    ptrTo->m_strData = objTaken.strData;
+                    ptrTo->m_objColor = objTaken.objColor;
+                }
+        }
+        ptrSheet->EvaluateSheet();
+    }
+}
+
+void KvWorkbookView::OnFilePrint_Click() {}
+
+void KvWorkbookView::OnChartDelete_Click() {}
+
+void KvWorkbookView::Set_strFilePath(const std::string& strFilePath)
+{
+    m_strFilePath = strFilePath;
+    SetModified(true);
+}
+
+int KvWorkbookView::HandleEvent(KvCore::KvEvent*) { return 0; }
+
+void KvWorkbookView::Set_objFrame(const KvRectI& objFrame)
+{
+    KvRectI objOwn = objFrame;
+    if (objOwn.xMax < 500)
+        objOwn.xMax = 500;
+    if (objOwn.yMax < 500)
+        objOwn.yMax = 500;
+    KvGui::KvFrame::Set_objFrame(objOwn);
+    if (m_ptrRibbonBar) {
+        m_ptrRibbonBar->Set_objFrame(KvRectI(0, objOwn.xMax, 0, 75));
+        m_ptrRibbonBar->UpdateGeometry();
+    }
+    if (m_ptrSheetBar) {
+        m_ptrSheetBar->Set_objFrame(KvRectI(0, objOwn.xMax, 75, objOwn.yMax));
+        m_ptrSheetBar->UpdateGeometry();
+    }
+    PostPaint();
+}
+
+int KvWorkbookView::OnPaint(KvCore::KvPainter* ptrPainter)
+{
+    for (unsigned int i = 0; i < m_mapSheets.size(); ++i) {
+        KvSheetView* ptrSheet = m_mapSheets.at(i);
+        if (KvCore::KvWidget* ptrPage = ptrSheet ? ptrSheet->GetParentWidget() : nullptr)
+            ptrPage->Set_strText(ptrSheet->Get_strName());
+    }
+    KvGui::KvFrame::OnPaint(ptrPainter);
+    return 1;
+}
+
+KvCore::KvWidget* KvWorkbookView::SetFocusWidget(const KvCore::KvPoint3DI& objPoint)
+{
+    return KvCore::KvWidget::SetFocusWidget(objPoint);
+}
+
+} // namespace KvCalc
+} // namespace KV

@@ -1,0 +1,7 @@
+#include "FrmSheetApp.h"
+#include "KvProgramEntry.h"
+
+int main()
+{
+    return KvPrograms::RunProgram<FrmSheetApp>();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kvcore/KvBitmap.h"
+#include "kvgui/KvMainWindow.h"
+
+namespace KV {
+namespace KvGui {
+class KvAction;
+class KvMenu;
+} // namespace KvGui
+} // namespace KV
+
+// What the spreadsheet programs' main windows share: File and Test menus
+// over a frame holding the program's view, on the marble background
+// picture. A derived window makes its view in BuildView and runs
+// InitializeDialog from its own constructor, so that the hooks reach it.
+class FrmSpreadsheetApp : public KV::KvGui::KvMainWindow {
+public:
+    explicit FrmSpreadsheetApp(KV::KvCore::KvObject* ptrParent);
+    ~FrmSpreadsheetApp() override;
+
+    void InitializeControls() override;
+    void InitializeActions() override;
+    void OnExitApp_Triggered();
+    void OnEvaluate_Triggered();
+
+protected:
+    // The view inside the view frame (0, 900, 0, 650), made a sub-widget of it.
+    virtual void BuildView(KV::KvGui::KvFrame* ptrViewFrame) = 0;
+
+private:
+    KV::KvGui::KvMenu* m_ptrFileMenu = nullptr;
+    KV::KvGui::KvAction* m_ptrExitAction = nullptr;
+    KV::KvGui::KvMenu* m_ptrTestMenu = nullptr;
+    KV::KvGui::KvAction* m_ptrEvaluateAction = nullptr;
+    KV::KvGui::KvFrame* m_ptrViewFrame = nullptr;
+    KV::KvCore::KvBitmap m_objBackground;
+};

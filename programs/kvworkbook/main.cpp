@@ -1,0 +1,7 @@
+#include "FrmWorkbookApp.h"
+#include "KvProgramEntry.h"
+
+int main()
+{
+    return KvPrograms::RunProgram<FrmWorkbookApp>();
+}
