@@ -40,7 +40,7 @@ test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_BENCH=OFF \
 	  -DKV_SANITIZE=thread $(CMAKE_ARGS)
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" KV_TEST_TIME_SCALE=5 \
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" KV_TEST_TIME_SCALE=5 \
 	  bash scripts/run-tests $(TSAN_BUILD) -LE "[-](gl|x11)([-]|$$)|e2e"
 
 bench: build

@@ -8,7 +8,9 @@
 // class's type information and virtual table are exported.
 TEST(ChartExports, ClassesCarryTheirTypeInformation)
 {
-    void* ptrLibrary = dlopen("libkvchart.so", RTLD_NOW);
+    // By its soname: the test program has loaded it already, whatever
+    // directory the library was found in.
+    void* ptrLibrary = dlopen("libkvchart.so.1", RTLD_NOW);
     ASSERT_NE(ptrLibrary, nullptr) << dlerror();
     const char* arrClasses[] = {"11KvScaleBase",      "16KvScaleLogarithm", "12KvScalePower",
                                 "12KvPlotSymbol",     "10KvPlotItem",       "16KvAxisHorizontal",
