@@ -27,20 +27,23 @@ test: build
 # Everything but the OpenGL code (Mesa's llvmpipe is not built for the
 # sanitizers; it runs in make test) under AddressSanitizer and
 # UndefinedBehaviorSanitizer, float to integer conversions out of range and the
-# X11 window tests included.
+# X11 window tests included; the twenty-run exit loops of the spreadsheet
+# programs run in make test only.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKV_WERROR=ON -DKV_BUILD_BENCH=OFF \
 	  "-DKV_SANITIZE=address;undefined;float-cast-overflow" $(CMAKE_ARGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 KV_TEST_TIME_SCALE=3 \
-	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-]gl([-]|$$)"
+	  bash scripts/run-tests $(ASAN_BUILD) -LE "[-]gl([-]|$$)" -E SpreadsheetExit
 
-# The threaded code under ThreadSanitizer (Mesa's and Xlib's own threads are left out).
+# The threaded code under ThreadSanitizer, on the headless display: Mesa's and
+# Xlib's own threads are left out (Xlib tears its displays down at exit in a
+# way the sanitizer cannot follow).
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_BENCH=OFF \
 	  -DKV_SANITIZE=thread $(CMAKE_ARGS)
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" KV_TEST_TIME_SCALE=5 \
+	@TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/scripts/tsan.supp" KV_TEST_TIME_SCALE=5 KV_HEADLESS=1 \
 	  bash scripts/run-tests $(TSAN_BUILD) -LE "[-](gl|x11)([-]|$$)|e2e"
 
 bench: build
