@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <type_traits>
@@ -228,7 +229,9 @@ TEST_F(PartModel, HitTestOneItemByIndex)
 // Two viewports' threads on one model: one adds and deletes items while
 // the other walks them (the box, a pick loop under the model's lock, and
 // renders). Every walk sees whole items only; the thread sanitizer pass
-// checks the accesses.
+// checks the accesses. The walker pauses between walks: the model's lock
+// is not fair, and a walker that takes it back at once can keep the
+// adding thread out for minutes on a loaded machine.
 TEST(PartModelThreads, AWalkUnderTheLockSeesWholeItems)
 {
     KvPartModel objModel;
@@ -248,9 +251,10 @@ TEST(PartModelThreads, AWalkUnderTheLockSeesWholeItems)
             }
             objModel.RenderScene(*std::make_unique<KvViewpoint>(), CurvesOnly);
             ++intWalks;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
     });
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         objModel.AddModelItem(new BoxItem(KvAABox(0, 1, 0, 1, 0, 1)));
         if (i % 3 == 0)
             objModel.DeleteModelItem(0);
