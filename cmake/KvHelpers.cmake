@@ -113,3 +113,12 @@ function(_kv_includes_any out src tests_dir headers)
   endwhile()
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
+
+# kv_generator(<name> <source>)
+#   A program run by the build to write a resource: pictures as BMP files and
+#   the C++ sources that compile them in. It shares the BMP writer of
+#   cmake/generator.
+function(kv_generator name src)
+  add_executable(${name} ${src})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/generator)
+endfunction()

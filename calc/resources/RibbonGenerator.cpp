@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "KvBmpWriter.h"
+
 namespace {
 
-struct Rgb {
-    uint8_t r, g, b;
-};
+using kvgen::Rgb;
 
 constexpr Rgb kGround{235, 240, 245};
 constexpr Rgb kInk{40, 40, 60};
@@ -238,48 +238,9 @@ const Entry kEntries[] = {{9101, NewDocument}, {9102, OpenFolder}, {9103, Disk},
                           {9106, Printer},     {9107, SheetPlus},  {9108, SheetCross}, {9109, Scissors},
                           {9110, TwoDocuments}, {9111, Brush}};
 
-void Put16(std::vector<uint8_t>& arrOut, unsigned intValue)
-{
-    arrOut.push_back(static_cast<uint8_t>(intValue));
-    arrOut.push_back(static_cast<uint8_t>(intValue >> 8));
-}
-
-void Put32(std::vector<uint8_t>& arrOut, uint32_t intValue)
-{
-    Put16(arrOut, intValue & 0xFFFF);
-    Put16(arrOut, intValue >> 16);
-}
-
 std::vector<uint8_t> Bmp(const Picture& p)
 {
-    const uint32_t intStride = (static_cast<uint32_t>(p.Width()) * 3 + 3) & ~3u;
-    const uint32_t intPixelBytes = intStride * p.Height();
-    std::vector<uint8_t> arrOut;
-    Put16(arrOut, 0x4D42);
-    Put32(arrOut, 54 + intPixelBytes);
-    Put32(arrOut, 0);
-    Put32(arrOut, 54);
-    Put32(arrOut, 40);
-    Put32(arrOut, p.Width());
-    Put32(arrOut, p.Height());
-    Put16(arrOut, 1);
-    Put16(arrOut, 24);
-    Put32(arrOut, 0);
-    Put32(arrOut, intPixelBytes);
-    Put32(arrOut, 2835);
-    Put32(arrOut, 2835);
-    Put32(arrOut, 0);
-    Put32(arrOut, 0);
-    for (int y = p.Height() - 1; y >= 0; --y) {
-        for (int x = 0; x < p.Width(); ++x) {
-            const Rgb& c = p.At(x, y);
-            arrOut.push_back(c.b);
-            arrOut.push_back(c.g);
-            arrOut.push_back(c.r);
-        }
-        arrOut.resize(arrOut.size() + intStride - p.Width() * 3, 0);
-    }
-    return arrOut;
+    return kvgen::Bmp24(p.Width(), p.Height(), [&p](int x, int y) { return p.At(x, y); });
 }
 
 } // namespace
@@ -301,16 +262,9 @@ int main(int argc, char** argv)
     for (const Entry& objEntry : kEntries) {
         const std::vector<uint8_t> arrBmp = Bmp(objEntry.ptrDraw());
         const std::string strPath = std::string(argv[1]) + "/KvRibbon" + std::to_string(objEntry.uintId) + ".bmp";
-        FILE* ptrBmp = std::fopen(strPath.c_str(), "wb");
-        if (!ptrBmp || std::fwrite(arrBmp.data(), 1, arrBmp.size(), ptrBmp) != arrBmp.size() ||
-            std::fclose(ptrBmp) != 0) {
-            std::perror(strPath.c_str());
+        if (!kvgen::WriteBytes(strPath.c_str(), arrBmp))
             return 1;
-        }
-        std::fprintf(ptrSource, "const unsigned char g_arrBmp%u[%zu] = {", objEntry.uintId, arrBmp.size());
-        for (size_t i = 0; i < arrBmp.size(); ++i)
-            std::fprintf(ptrSource, "%s%u,", i % 24 == 0 ? "\n    " : "", arrBmp[i]);
-        std::fprintf(ptrSource, "\n};\n");
+        kvgen::PrintByteArray(ptrSource, ("g_arrBmp" + std::to_string(objEntry.uintId)).c_str(), arrBmp);
     }
     std::fprintf(ptrSource, "\n} // namespace\n\nconst KvRibbonPicture g_arrRibbonPictures[] = {\n");
     for (const Entry& objEntry : kEntries)

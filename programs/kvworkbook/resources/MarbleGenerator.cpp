@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "KvBmpWriter.h"
+
 namespace {
 
 constexpr int kWidth = 1000;
@@ -67,48 +69,13 @@ uint8_t Grey(const std::vector<double>& arrLattice, int x, int y)
     return static_cast<uint8_t>(170 + std::lround(60.0 * (0.7 * dblGround + 0.3 * dblFine)));
 }
 
-void Put16(std::vector<uint8_t>& arrOut, unsigned intValue)
-{
-    arrOut.push_back(static_cast<uint8_t>(intValue));
-    arrOut.push_back(static_cast<uint8_t>(intValue >> 8));
-}
-
-void Put32(std::vector<uint8_t>& arrOut, uint32_t intValue)
-{
-    Put16(arrOut, intValue & 0xFFFF);
-    Put16(arrOut, intValue >> 16);
-}
-
 std::vector<uint8_t> MarbleBmp()
 {
     const std::vector<double> arrLattice = LatticeNoise(20261227u);
-    const uint32_t intStride = (kWidth * 3 + 3) & ~3u;
-    const uint32_t intPixelBytes = intStride * kHeight;
-    std::vector<uint8_t> arrOut;
-    Put16(arrOut, 0x4D42);
-    Put32(arrOut, 54 + intPixelBytes);
-    Put32(arrOut, 0);
-    Put32(arrOut, 54);
-    Put32(arrOut, 40);
-    Put32(arrOut, kWidth);
-    Put32(arrOut, kHeight);
-    Put16(arrOut, 1);
-    Put16(arrOut, 24);
-    Put32(arrOut, 0);
-    Put32(arrOut, intPixelBytes);
-    Put32(arrOut, 2835);
-    Put32(arrOut, 2835);
-    Put32(arrOut, 0);
-    Put32(arrOut, 0);
-    arrOut.reserve(arrOut.size() + intPixelBytes);
-    for (int y = kHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const uint8_t uintGrey = Grey(arrLattice, x, y);
-            arrOut.insert(arrOut.end(), {uintGrey, uintGrey, uintGrey});
-        }
-        arrOut.resize(arrOut.size() + intStride - kWidth * 3, 0);
-    }
-    return arrOut;
+    return kvgen::Bmp24(kWidth, kHeight, [&arrLattice](int x, int y) {
+        const uint8_t uintGrey = Grey(arrLattice, x, y);
+        return kvgen::Rgb{uintGrey, uintGrey, uintGrey};
+    });
 }
 
 } // namespace
@@ -120,11 +87,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::vector<uint8_t> arrBmp = MarbleBmp();
-    FILE* ptrBmp = std::fopen(argv[1], "wb");
-    if (!ptrBmp || std::fwrite(arrBmp.data(), 1, arrBmp.size(), ptrBmp) != arrBmp.size() || std::fclose(ptrBmp) != 0) {
-        std::perror(argv[1]);
+    if (!kvgen::WriteBytes(argv[1], arrBmp))
         return 1;
-    }
     FILE* ptrSource = std::fopen(argv[2], "w");
     if (!ptrSource) {
         std::perror(argv[2]);
