@@ -45,7 +45,7 @@ KvCalcVisualizer::KvCalcVisualizer(KvCore::KvObject* ptrParent)
       m_ptrAnswerLabel(nullptr), m_ptrEvaluateButton(nullptr), m_ptrHideButton(nullptr), m_ptrTabBar(nullptr),
       m_ptrVariablesPage(nullptr), m_ptrTokensPage(nullptr), m_ptrQueuePage(nullptr), m_ptrVariablesGrid(nullptr),
       m_ptrSaveVarsButton(nullptr), m_ptrTokenGrid(nullptr), m_ptrQueueGrid(nullptr),
-      m_ptrAlive(std::make_shared<std::atomic<bool>>(true))
+      m_ptrAlive(std::make_shared<std::atomic<bool>>(true)), m_ptrSheetManager(nullptr)
 {
     m_strType = "KvCalcVisualizer";
     KvGui::KvDialog::Set_objFrame(KvRectI(0, 600, 0, 800));
@@ -117,6 +117,16 @@ void KvCalcVisualizer::InitializeActions()
     m_ptrHideButton->m_sigClicked.SlotConnect(this, &KvCalcVisualizer::OnHide_Clicked);
 }
 
+void KvCalcVisualizer::Set_ptrCell(KvCellData* ptrCell)
+{
+    m_ptrCell = ptrCell;
+    // A cleared cell keeps the thread last learnt: a click meanwhile still
+    // goes to the thread that owns the pointer.
+    KvSheetView* ptrSheet = ptrCell ? dynamic_cast<KvSheetView*>(ptrCell->m_objEvaluator.Get_ptrSheet()) : nullptr;
+    if (KvCore::KvEventManager* ptrManager = ptrSheet ? ptrSheet->GetEventManager() : nullptr)
+        m_ptrSheetManager.store(ptrManager);
+}
+
 void KvCalcVisualizer::OnEvaluate_Clicked()
 {
     const bool blnOwnThread = GetWindowThreadProcessId(Get_winID(), nullptr) == GetCurrentThreadId();
@@ -126,8 +136,7 @@ void KvCalcVisualizer::OnEvaluate_Clicked()
     }
     // A click: the sheet's thread analyses when it gets to it. A sheet that
     // no window shows has no thread of its own to ask.
-    KvSheetView* ptrSheet = m_ptrCell ? dynamic_cast<KvSheetView*>(m_ptrCell->m_objEvaluator.Get_ptrSheet()) : nullptr;
-    KvCore::KvEventManager* ptrManager = ptrSheet ? ptrSheet->GetEventManager() : nullptr;
+    KvCore::KvEventManager* ptrManager = m_ptrSheetManager.load();
     if (!ptrManager) {
         Analyse();
         return;

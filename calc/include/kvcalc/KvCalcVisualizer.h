@@ -38,8 +38,9 @@ public:
     KvCalcVisualizer& operator=(const KvCalcVisualizer& objSrc) = delete;
     ~KvCalcVisualizer() override;
 
-    // Stores the cell only: nothing is refreshed.
-    void Set_ptrCell(KvCellData* ptrCell) { m_ptrCell = ptrCell; }
+    // Stores the cell only: nothing is refreshed. Called on the sheet's
+    // thread, which also becomes the thread EVALUATE asks.
+    void Set_ptrCell(KvCellData* ptrCell);
     KvCellData* Get_ptrCell() const { return m_ptrCell; }
 
     void InitializeControls() override;
@@ -93,6 +94,11 @@ private:
     // Cleared by the destructor: work handed to the sheet's thread after
     // the visualiser went does nothing.
     std::shared_ptr<std::atomic<bool>> m_ptrAlive;
+    // The loop of the window that shows the cell's sheet, learnt when a cell
+    // is set: a click on EVALUATE hands its work there without reading the
+    // cell pointer, which that thread changes. Null while no window shows
+    // the sheet.
+    std::atomic<KvCore::KvEventManager*> m_ptrSheetManager;
 };
 
 } // namespace KvCalc
