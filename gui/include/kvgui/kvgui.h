@@ -23,6 +23,7 @@
 #include "kvgui/KvDialog.h"
 #include "kvgui/KvDigit.h"
 #include "kvgui/KvDigitalMeter.h"
+#include "kvgui/KvFileDialog.h"
 #include "kvgui/KvFileOpenDialog.h"
 #include "kvgui/KvFileSaveDialog.h"
 #include "kvgui/KvFrame.h"
