@@ -113,6 +113,30 @@ TEST_F(Windows, ShowFromAnotherThreadSendsShowAndFirstSizeOnTheOwnerThread) {
   EXPECT_FALSE(IsWindowVisible(ui.hwnd()));
 }
 
+// Hiding or destroying the focus window hands the focus to the topmost
+// other visible window, as Windows activates the next one: a dialog built
+// hidden beside a main window must not leave the process without a focus.
+TEST_F(Windows, HidingOrDestroyingTheFocusWindowPassesTheFocusOn) {
+  EnsureClass("Focus");
+  UiThread main("Focus", 0, 0, 200, 100, true);
+  UiThread hidden("Focus", 0, 0, 50, 50);
+  UiThread dialog("Focus", 10, 10, 100, 50, true);
+  EXPECT_EQ(kvp::testing::FocusedWindow(), dialog.hwnd());
+  ShowWindow(dialog.hwnd(), SW_HIDE);
+  EXPECT_EQ(kvp::testing::FocusedWindow(), main.hwnd());
+  ShowWindow(dialog.hwnd(), SW_SHOW);
+  EXPECT_EQ(kvp::testing::FocusedWindow(), dialog.hwnd());
+  SendMessageA(dialog.hwnd(), WM_CLOSE, 0, 0);
+  ASSERT_FALSE(IsWindow(dialog.hwnd()));
+  EXPECT_EQ(kvp::testing::FocusedWindow(), main.hwnd());
+  // Hiding a window without the focus leaves it where it is; the last
+  // visible window going leaves none.
+  ShowWindow(hidden.hwnd(), SW_HIDE);
+  EXPECT_EQ(kvp::testing::FocusedWindow(), main.hwnd());
+  ShowWindow(main.hwnd(), SW_HIDE);
+  EXPECT_EQ(kvp::testing::FocusedWindow(), nullptr);
+}
+
 TEST_F(Windows, CrossThreadSetWindowPosSendsTheClientSizeAndNeverQueuesIt) {
   EnsureClass("Pos");
   UiThread ui("Pos", 10, 20, 100, 100);

@@ -60,11 +60,29 @@ HWND InsertWindow(std::shared_ptr<Window> window) {
 
 void RemoveWindow(HWND hwnd) {
   Reg().windows.Remove(reinterpret_cast<uintptr_t>(hwnd));
+  {
+    std::lock_guard<std::mutex> guard(Reg().mutex);
+    auto& z = Reg().zorder;
+    z.erase(std::remove(z.begin(), z.end(), hwnd), z.end());
+    if (Reg().capture == hwnd) Reg().capture = nullptr;
+  }
+  PassFocusOn(hwnd);
+}
+
+void PassFocusOn(HWND hwnd) {
+  HWND next = nullptr;
+  for (HWND candidate : ZOrder()) {
+    if (candidate == hwnd) continue;
+    auto window = FindWindow(candidate);
+    if (!window) continue;
+    std::lock_guard<std::recursive_mutex> guard(window->mutex);
+    if (window->visible && !window->destroyed) {
+      next = candidate;
+      break;
+    }
+  }
   std::lock_guard<std::mutex> guard(Reg().mutex);
-  auto& z = Reg().zorder;
-  z.erase(std::remove(z.begin(), z.end(), hwnd), z.end());
-  if (Reg().focus == hwnd) Reg().focus = nullptr;
-  if (Reg().capture == hwnd) Reg().capture = nullptr;
+  if (Reg().focus == hwnd) Reg().focus = next;
 }
 
 DWORD CurrentThreadId() { return GetCurrentThreadId(); }

@@ -44,6 +44,10 @@ void DestroyOwnedWindow(const std::shared_ptr<Window>& window);
 // Keyboard focus (one window per process) and z-order (front first).
 HWND FocusWindow();
 void SetFocusWindow(HWND hwnd);
+// When the window holds the focus (it is being hidden or destroyed), the
+// focus goes to the topmost other visible window, or to none, as Windows
+// activates the next window.
+void PassFocusOn(HWND hwnd);
 void RaiseWindow(HWND hwnd);
 std::vector<HWND> ZOrder();
 HWND CaptureWindowHandle();

@@ -64,7 +64,7 @@ void ChangeVisibility(const std::shared_ptr<Window>& window, bool show) {
       window->update = RECT{};
     }
   }
-  if (!show && FocusWindow() == window->hwnd) SetFocusWindow(nullptr);
+  if (!show) PassFocusOn(window->hwnd);
   if (show) RaiseWindow(window->hwnd);
   if (announceSize) CallProc(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
 }
