@@ -140,11 +140,15 @@ TEST_F(X11Windows, ASecondQuickPressIsADoubleClickOnlyWithCsDblclks) {
   UiThread single("X11Single", 200, 0, 100, 100, true);
   ASSERT_TRUE(WaitForIdle(dbl.hwnd()));
   ASSERT_TRUE(WaitForIdle(single.hwnd()));
-  for (int x : {50, 250})
-    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
   const std::vector<UINT> buttons{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
-  ASSERT_TRUE(Eventually(dbl.hwnd(), [&] { return Log::Get().Retrieved(dbl.hwnd(), buttons).size() == 4; }));
-  ASSERT_TRUE(Eventually(single.hwnd(), [&] { return Log::Get().Retrieved(single.hwnd(), buttons).size() == 4; }));
+  // One window after the other: the last press is recorded for all threads,
+  // so the second window's press handled before the first window's second
+  // press would end that double click.
+  for (const UiThread* ui : {&dbl, &single}) {
+    int x = ui == &dbl ? 50 : 250;
+    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
+    ASSERT_TRUE(Eventually(ui->hwnd(), [&] { return Log::Get().Retrieved(ui->hwnd(), buttons).size() == 4; }));
+  }
   EXPECT_EQ(Log::Get().Retrieved(dbl.hwnd(), buttons),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
   EXPECT_EQ(Log::Get().Retrieved(single.hwnd(), buttons),
