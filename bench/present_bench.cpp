@@ -1,6 +1,8 @@
 // Presenting: a finished 1000 x 600 canvas copied into a shown window and put
-// on screen by the platform layer, beside bare Xlib putting the same frame
-// with XShmPutImage. Needs an X server (the benchmark script starts Xvfb).
+// on screen by the platform layer, beside the two things it cannot avoid,
+// measured in the same run: bare Xlib putting the same frame with
+// XShmPutImage, and a bare copy of the canvas's pixels. Needs an X server
+// (the benchmark script starts Xvfb).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -8,6 +10,7 @@
 #include <sys/shm.h>
 
 #include <cstring>
+#include <vector>
 
 #include "kvplatform/win32.h"
 
@@ -55,7 +58,8 @@ HWND FrameWindow()
 }
 
 // BitBlt of a memory canvas into the window's context: the copy into the
-// backing surface and the put on screen (MIT-SHM where the server offers it).
+// window's surface (the shared-memory segment where the server offers
+// MIT-SHM) and the put on screen.
 void PresentOurs(benchmark::State& state)
 {
     if (!getenv("DISPLAY")) {
@@ -85,8 +89,10 @@ void PresentOurs(benchmark::State& state)
     ReleaseDC(hwnd, ptrWindowDC);
 }
 
-// The bare road: the frame already in a shared-memory image, put and synced.
-void PresentRef(benchmark::State& state)
+// The bare road: the frame in a shared-memory image, put and synced; with
+// boolCopy, first copied into the image from a canvas of its own (what one
+// copy costs when the server has just read the memory it goes to).
+void BareShm(benchmark::State& state, bool boolCopy)
 {
     Display* ptrDisplay = XOpenDisplay(nullptr);
     if (!ptrDisplay || !XShmQueryExtension(ptrDisplay)) {
@@ -113,7 +119,10 @@ void PresentRef(benchmark::State& state)
     XSync(ptrDisplay, False);
     shmctl(objInfo.shmid, IPC_RMID, nullptr);
     std::memset(ptrImage->data, 0x60, static_cast<size_t>(ptrImage->bytes_per_line) * s_intHeight);
+    std::vector<char> vecCanvas(static_cast<size_t>(ptrImage->bytes_per_line) * s_intHeight, 0x60);
     for (auto _ : state) {
+        if (boolCopy)
+            std::memcpy(ptrImage->data, vecCanvas.data(), vecCanvas.size());
         XShmPutImage(ptrDisplay, objWindow, objGC, ptrImage, 0, 0, 0, 0, s_intWidth, s_intHeight, False);
         XSync(ptrDisplay, False);
     }
@@ -127,10 +136,34 @@ void PresentRef(benchmark::State& state)
     XCloseDisplay(ptrDisplay);
 }
 
+void PresentRef(benchmark::State& state)
+{
+    BareShm(state, false);
+}
+
+void PresentFloor(benchmark::State& state)
+{
+    BareShm(state, true);
+}
+
+// The bare canvas copy: the frame's pixels copied once with memcpy.
+void PresentCopy(benchmark::State& state)
+{
+    const size_t uintPixels = static_cast<size_t>(s_intWidth) * s_intHeight;
+    std::vector<uint32_t> vecFrom(uintPixels, 0x2878C8), vecTo(uintPixels);
+    for (auto _ : state) {
+        std::memcpy(vecTo.data(), vecFrom.data(), uintPixels * sizeof(uint32_t));
+        benchmark::DoNotOptimize(vecTo.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void Register()
 {
     benchmark::RegisterBenchmark("Present/ours", PresentOurs)->Unit(benchmark::kMicrosecond)->UseRealTime();
     benchmark::RegisterBenchmark("Present/ref", PresentRef)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Present/copy", PresentCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Present/floor", PresentFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 } // namespace

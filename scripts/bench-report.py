@@ -2,7 +2,8 @@
 """Reads the JSON files of the benchmark programs and prints one line per
 comparison: our median, the reference's median, the ratio and the target.
 
-Benchmarks are named "<row>/ours[/...]" and "<row>/ref[/...]"."""
+Benchmarks are named "<row>/ours[/...]" and "<row>/ref[/...]" (and
+"<row>/copy[/...]", "<row>/floor[/...]" for rows of kind "put")."""
 import json
 import sys
 
@@ -12,6 +13,10 @@ import sys
 #   abs    our median (ms) at or below limit; ref is shown for comparison
 #   start  ours at or below 500 ms plus limit times the reference
 #   info   ratio shown, no target
+#   put    ours at or below the reference plus limit times "<row>/copy" (the
+#          bare copy ours cannot avoid), all measured in the same run;
+#          "<row>/floor", when run, is shown beside: the bare road doing the
+#          same one copy and put
 ROWS = [
     ("ArchiveRead", "XML read + free, 10 MB workbook vs pugixml", "time", 1 / 0.25),
     ("ArchiveFree", "free a 10 MB workbook tree vs pugixml", "abs", 5.0),
@@ -30,7 +35,7 @@ ROWS = [
     ("GridPaint", "grid 21x21 cells 1000x600 vs raw cairo", "time", 2.0),
     ("CanvasCopy", "BitBlt 1000x600 vs memcpy", "time", 2.0),
     ("PlotCurve", "curve chart 10 k points vs raw cairo", "time", 2.0),
-    ("Present", "copy + present to X (MIT-SHM) vs XShmPutImage", "abs", 0.5),
+    ("Present", "copy + present to X vs XShmPutImage + copy", "put", 1.3),
     ("InputToRepaint", "press -> repainted pixels vs 60 Hz frame", "abs", 16.0),
     ("StartUp", "start to first frame vs bare Xlib+cairo", "start", 2.0),
     ("FormulaCompile", "set + compile a formula vs muparser SetExpr+Eval", "abs", 0.05),
@@ -65,7 +70,7 @@ def medians(paths):
                     skipped[bench["run_name"].split("/")[0]] = message
                 continue
             parts = bench["run_name"].split("/")
-            if len(parts) < 2 or parts[1] not in ("ours", "ref"):
+            if len(parts) < 2 or parts[1] not in ("ours", "ref", "copy", "floor"):
                 continue
             entry = dict(bench)
             entry["ms"] = bench["real_time"] * TO_MS[bench.get("time_unit", "ns")]
@@ -105,6 +110,12 @@ def main(paths):
             ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
             met = ours["ms"] <= limit
             target = "<= %g ms" % limit
+        elif kind == "put":
+            copy = found.get((row, "copy"))
+            ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
+            bound = ref_ms + limit * copy["ms"] if ref_ms is not None and copy else None
+            met = bound is not None and ours["ms"] <= bound
+            target = "put+%gxcp" % limit
         elif kind == "start":
             ratio = ours["ms"] / ref_ms if ref_ms else float("nan")
             met = ref_ms is not None and ours["ms"] <= 500 + limit * ref_ms
@@ -116,6 +127,11 @@ def main(paths):
         failed |= not met
         print("%-20s %-46s %11s %11s %7.2fx %9s  %s" % (row, what, show(ours["ms"]), show(ref_ms) if ref_ms else "-",
                                                       ratio, target, "yes" if met else "NO"))
+        if kind == "put":
+            floor = found.get((row, "floor"))
+            print("%-20s   bare copy: %s; limit put + %g x copy: %s; bare Xlib copying into its image and putting: %s" % (
+                "", show(copy["ms"]) if copy else "not run", limit, show(bound) if bound is not None else "-",
+                show(floor["ms"]) if floor else "not run"))
         if kind == "scale" and "items_per_second" in ours:
             print("%-20s   objects/s: %.0f (100 k), %.0f (10 k)" % ("", ours["items_per_second"],
                                                                    ref["items_per_second"] if ref else 0))

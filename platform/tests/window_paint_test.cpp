@@ -1,6 +1,7 @@
 // Painting requests and the backing surface on the headless display.
 
 #include <fstream>
+#include <future>
 
 #include "internal.h"
 #include "kvtest/TempDir.h"
@@ -173,4 +174,48 @@ TEST_F(Painting, DrawingFromSeveralThreadsWhileTheOwnerResizesKeepsTheSurfaceWho
   stop = true;
   for (auto& p : painters) p.join();
   EXPECT_EQ(WindowPixel(ui.hwnd(), 5, 100), 0x00FF00u);
+}
+
+// A memory bitmap goes into a window under the window's lock and then the
+// bitmap's; copies the other way, drawing into the bitmap and resizes run
+// beside it without waiting on each other for ever, and the last copy is whole.
+TEST_F(Painting, CopiesIntoAndOutOfAWindowAtOnceNeverDeadlock) {
+  UiThread ui("Paint", 0, 0, 64, 48, true);
+  HDC canvas = CreateCompatibleDC(nullptr), back = CreateCompatibleDC(nullptr);
+  HBITMAP canvasBitmap = CreateCompatibleBitmap(nullptr, 64, 48), backBitmap = CreateCompatibleBitmap(nullptr, 64, 48);
+  HGDIOBJ oldCanvas = SelectObject(canvas, canvasBitmap), oldBack = SelectObject(back, backBitmap);
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  RECT all{0, 0, 64, 48};
+  FillRect(canvas, &all, blue);
+  std::atomic<bool> stop{false};
+  auto run = [&](std::function<void()> step) {
+    return std::async(std::launch::async, [&stop, step] {
+      while (!stop) step();
+    });
+  };
+  std::vector<std::future<void>> work;
+  HDC windowDC = GetDC(ui.hwnd());
+  work.push_back(run([&] { BitBlt(windowDC, 0, 0, 64, 48, canvas, 0, 0, SRCCOPY); }));
+  work.push_back(run([&] { BitBlt(back, 0, 0, 64, 48, windowDC, 0, 0, SRCCOPY); }));
+  work.push_back(run([&] { FillRect(canvas, &all, blue); }));
+  for (int size = 40; size < 120; size += 8) SetWindowPos(ui.hwnd(), HWND_TOP, 0, 0, size, size, SWP_NOMOVE);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  stop = true;
+  for (auto& w : work) {
+    // A deadlocked thread would hang the suite: give up loudly.
+    if (w.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      std::fprintf(stderr, "copies into and out of the window deadlocked\n");
+      std::abort();
+    }
+  }
+  ASSERT_TRUE(BitBlt(GetDC(ui.hwnd()), 0, 0, 64, 48, canvas, 0, 0, SRCCOPY));
+  EXPECT_EQ(WindowPixel(ui.hwnd(), 63, 47), RGB(0, 0, 255));
+  EXPECT_EQ(WindowPixel(ui.hwnd(), 64, 48), RGB(0, 0, 0));
+  DeleteObject(blue);
+  SelectObject(canvas, oldCanvas);
+  SelectObject(back, oldBack);
+  DeleteObject(canvasBitmap);
+  DeleteObject(backBitmap);
+  DeleteDC(canvas);
+  DeleteDC(back);
 }

@@ -140,11 +140,15 @@ TEST_F(X11Windows, ASecondQuickPressIsADoubleClickOnlyWithCsDblclks) {
   UiThread single("X11Single", 200, 0, 100, 100, true);
   ASSERT_TRUE(WaitForIdle(dbl.hwnd()));
   ASSERT_TRUE(WaitForIdle(single.hwnd()));
-  for (int x : {50, 250})
-    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
   const std::vector<UINT> buttons{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
-  ASSERT_TRUE(Eventually(dbl.hwnd(), [&] { return Log::Get().Retrieved(dbl.hwnd(), buttons).size() == 4; }));
-  ASSERT_TRUE(Eventually(single.hwnd(), [&] { return Log::Get().Retrieved(single.hwnd(), buttons).size() == 4; }));
+  // One window after the other: the last press is recorded for all threads,
+  // so the second window's press handled before the first window's second
+  // press would end that double click.
+  for (const UiThread* ui : {&dbl, &single}) {
+    int x = ui == &dbl ? 50 : 250;
+    for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}) InjectMouse(m, x, 50);
+    ASSERT_TRUE(Eventually(ui->hwnd(), [&] { return Log::Get().Retrieved(ui->hwnd(), buttons).size() == 4; }));
+  }
   EXPECT_EQ(Log::Get().Retrieved(dbl.hwnd(), buttons),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
   EXPECT_EQ(Log::Get().Retrieved(single.hwnd(), buttons),
@@ -288,25 +292,31 @@ TEST_F(X11Windows, AResizeFromOutsideSendsTheNewClientSizeAndRepaints) {
   EXPECT_EQ(outside.Width(ours[0]), 200);
 }
 
-// Both ways of putting pixels on screen put exactly the area asked for.
-TEST_F(X11Windows, SharedAndPlainImagesPutTheSameArea) {
+// Both kinds of surface put exactly the area asked for; a shared surface's
+// segment lives as long as the surface.
+TEST_F(X11Windows, SharedAndPlainSurfacesPutTheSameArea) {
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
+  const int before = kvp::X11Image::Segments();
   for (bool shared : {true, false}) {
     ::Window w = XCreateSimpleWindow(display, DefaultRootWindow(display), 700, 100, 50, 40, 0, 0, 0x000000);
     XMapWindow(display, w);
     XSync(display, False);
     GC gc = XCreateGC(display, w, 0, nullptr);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 50, 40);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 0.5, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
     {
       kvp::X11Image image(display, shared);
+      cairo_surface_t* surface = image.NewSurface(50, 40);
+      ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+      EXPECT_EQ(kvp::X11Image::Segments(), before + (shared ? 1 : 0));
+      cairo_t* cr = cairo_create(surface);
+      cairo_set_source_rgb(cr, 1, 0.5, 0);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+      cairo_surface_flush(surface);
       image.Put(w, gc, surface, RECT{10, 10, 30, 20});
-      image.Put(w, gc, surface, RECT{0, 30, 50, 40});  // the same image, used again
+      image.Put(w, gc, surface, RECT{0, 30, 50, 40});  // the same surface, put again
+      cairo_surface_destroy(surface);
+      EXPECT_EQ(kvp::X11Image::Segments(), before) << shared;
     }
     XImage* shot = XGetImage(display, w, 0, 0, 50, 40, AllPlanes, ZPixmap);
     ASSERT_NE(shot, nullptr);
@@ -317,9 +327,150 @@ TEST_F(X11Windows, SharedAndPlainImagesPutTheSameArea) {
     EXPECT_EQ(XGetPixel(shot, 30, 20) & 0xFFFFFF, 0u) << shared;  // outside both areas
     EXPECT_EQ(XGetPixel(shot, 9, 10) & 0xFFFFFF, 0u);
     XDestroyImage(shot);
-    cairo_surface_destroy(surface);
     XFreeGC(display, gc);
     XDestroyWindow(display, w);
   }
   XCloseDisplay(display);
+}
+
+namespace {
+
+// A 100 x 80 memory canvas: red, its right half blue, one green pixel at (5, 7).
+class Canvas {
+ public:
+  Canvas() {
+    m_dc = CreateCompatibleDC(nullptr);
+    m_bitmap = CreateCompatibleBitmap(nullptr, 100, 80);
+    m_old = SelectObject(m_dc, m_bitmap);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0)), blue = CreateSolidBrush(RGB(0, 0, 255));
+    RECT all{0, 0, 100, 80}, right{50, 0, 100, 80};
+    FillRect(m_dc, &all, red);
+    FillRect(m_dc, &right, blue);
+    SetPixel(m_dc, 5, 7, RGB(0, 255, 0));
+    DeleteObject(red);
+    DeleteObject(blue);
+  }
+  ~Canvas() {
+    SelectObject(m_dc, m_old);
+    DeleteObject(m_bitmap);
+    DeleteDC(m_dc);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  HDC dc() const { return m_dc; }
+
+ private:
+  HDC m_dc;
+  HBITMAP m_bitmap;
+  HGDIOBJ m_old;
+};
+
+// The window surfaces shared with the server, and in ordinary memory as when
+// the server refuses the segment (forced through the environment, which is
+// read when a window is made).
+class X11Presenting : public X11Windows, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    X11Windows::SetUp();
+    if (!GetParam()) setenv("KV_X11_SHM", "0", 1);
+    m_before = kvp::X11Image::Segments();
+  }
+  void TearDown() override { unsetenv("KV_X11_SHM"); }
+  // The segments the test's windows hold now, beyond those before it.
+  int Held() const { return kvp::X11Image::Segments() - m_before; }
+  // What a window with a surface of its own holds.
+  int One() const { return GetParam() ? 1 : 0; }
+
+ private:
+  int m_before = 0;
+};
+
+// 0x00RRGGBB <-> COLORREF (0x00BBGGRR).
+uint32_t Swapped(uint32_t colour) { return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF); }
+
+std::string SurfaceKind(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shared" : "Plain"; }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, X11Presenting, ::testing::Values(true, false), SurfaceKind);
+
+TEST_P(X11Presenting, ACanvasCopiedIntoAWindowIsWhatTheScreenShows) {
+  Canvas canvas;
+  {
+    UiThread ui("X11", 50, 600, 160, 120, true);
+    ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+    EXPECT_EQ(Held(), One());
+    Fill(ui.hwnd(), RECT{0, 0, 160, 120}, RGB(0, 0, 0));
+    HDC dc = GetDC(ui.hwnd());
+    ASSERT_TRUE(BitBlt(dc, 30, 20, 100, 80, canvas.dc(), 0, 0, SRCCOPY));
+    // Only the part of the source that exists: its 20 x 20 bottom-right corner.
+    ASSERT_TRUE(BitBlt(dc, 0, 0, 40, 40, canvas.dc(), 80, 60, SRCCOPY));
+    const struct {
+      int x, y;
+      uint32_t colour;
+    } kExpected[] = {{30, 20, 0xFF0000}, {35, 27, 0x00FF00}, {36, 27, 0xFF0000}, {79, 99, 0xFF0000},
+                     {80, 20, 0x0000FF}, {129, 99, 0x0000FF}, {130, 99, 0x000000}, {129, 100, 0x000000},
+                     {29, 20, 0x000000}, {0, 0, 0x0000FF},   {19, 19, 0x0000FF}, {20, 19, 0x000000},
+                     {19, 20, 0x000000}};
+    for (const auto& e : kExpected) {
+      EXPECT_EQ(Shown(ui.hwnd(), e.x, e.y), e.colour) << e.x << "," << e.y;
+      EXPECT_EQ(kvp::testing::WindowPixel(ui.hwnd(), e.x, e.y), Swapped(e.colour)) << e.x << "," << e.y;
+    }
+    ui.Run([&] { DestroyWindow(ui.hwnd()); });
+    EXPECT_EQ(Held(), 0);
+  }
+}
+
+// Every resize makes a new surface (a new segment, the old one freed, even
+// from a thread that does not own the window); what is painted after it is shown.
+TEST_P(X11Presenting, AResizedWindowShowsWhatIsPaintedAfterwards) {
+  Canvas canvas;
+  UiThread ui("X11", 400, 600, 120, 90, true);
+  ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+  const struct {
+    int width, height;
+    COLORREF colour;
+  } kSizes[] = {{200, 100, RGB(0, 255, 0)}, {80, 60, RGB(255, 255, 0)}, {0, 0, 0},
+                {300, 200, RGB(0, 255, 255)}, {1, 1, RGB(255, 0, 255)}, {160, 90, RGB(255, 255, 255)}};
+  for (const auto& size : kSizes) {
+    SCOPED_TRACE(::testing::Message() << size.width << "x" << size.height);
+    ASSERT_TRUE(SetWindowPos(ui.hwnd(), HWND_TOP, 400, 600, size.width, size.height, SWP_SHOWWINDOW));
+    ASSERT_TRUE(WaitForIdle(ui.hwnd()));
+    if (!size.width) continue;  // the X window stays 1 x 1 and may report that size back
+    EXPECT_EQ(Held(), One());
+    Fill(ui.hwnd(), RECT{0, 0, size.width, size.height}, size.colour);
+    uint32_t shown = Swapped(size.colour);
+    EXPECT_EQ(Shown(ui.hwnd(), size.width - 1, size.height - 1), shown);
+    ASSERT_TRUE(BitBlt(GetDC(ui.hwnd()), 0, 0, 100, 80, canvas.dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(Shown(ui.hwnd(), 0, 0), 0xFF0000u);
+    if (size.width > 100 && size.height > 80) {
+      EXPECT_EQ(Shown(ui.hwnd(), 100, 80), shown);
+    }
+  }
+  // A resize on the owner's thread, as the window manager's would come.
+  ui.Run([&] { SetWindowPos(ui.hwnd(), HWND_TOP, 0, 0, 150, 100, SWP_NOMOVE); });
+  ASSERT_TRUE(BitBlt(GetDC(ui.hwnd()), 50, 20, 100, 80, canvas.dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(Shown(ui.hwnd(), 149, 99), 0x0000FFu);
+  EXPECT_EQ(Held(), One());
+}
+
+// Windows made, painted and ended on several threads at once keep one
+// segment each while they live and none afterwards.
+TEST_P(X11Presenting, ManyWindowsLeaveNoSegmentBehind) {
+  Canvas canvas;
+  for (int round = 0; round < 4; ++round) {
+    std::vector<std::unique_ptr<UiThread>> threads;
+    for (int i = 0; i < 6; ++i)
+      threads.push_back(std::make_unique<UiThread>("X11", 100 * i, 300, 60 + 10 * i, 50 + round * 10, true));
+    for (auto& ui : threads) {
+      ASSERT_TRUE(WaitForIdle(ui->hwnd()));
+      EXPECT_TRUE(BitBlt(GetDC(ui->hwnd()), 0, 0, 100, 80, canvas.dc(), 0, 0, SRCCOPY));
+    }
+    EXPECT_EQ(Held(), 6 * One());
+    EXPECT_EQ(Shown(threads[0]->hwnd(), 5, 7), 0x00FF00u);
+    // Half end by DestroyWindow, the others with their threads.
+    for (size_t i = 0; i < threads.size(); i += 2) threads[i]->Run([&] { DestroyWindow(threads[i]->hwnd()); });
+    threads.clear();
+    EXPECT_EQ(Held(), 0);
+  }
 }

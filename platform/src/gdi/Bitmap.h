@@ -52,6 +52,8 @@ class Bitmap {
   void PullDib(Surface& s) const;
   void PushDib(const Surface& s);
 
+  // Taken after a window's lock where both are held (a copy into a window);
+  // no window's lock is taken under it.
   std::mutex m_mutex;
   const int m_width;
   const int m_height;

@@ -25,13 +25,17 @@ uint32_t* Scratch(size_t count) {
   return t_pixels.data();
 }
 
-// The part of the source that exists, block-relative.
-void Bounds(const Surface& s, POINT from, int width, int height, Block& block) {
-  block.monochrome = s.monochrome;
+// The part of a source of this size that exists, block-relative.
+void Bounds(int sourceWidth, int sourceHeight, bool monochrome, POINT from, int width, int height, Block& block) {
+  block.monochrome = monochrome;
   block.x0 = std::max(0, -from.x);
-  block.x1 = std::min(width, s.width - from.x);
+  block.x1 = std::min(width, sourceWidth - from.x);
   block.y0 = std::max(0, -from.y);
-  block.y1 = std::min(height, s.height - from.y);
+  block.y1 = std::min(height, sourceHeight - from.y);
+}
+
+void Bounds(const Surface& s, POINT from, int width, int height, Block& block) {
+  Bounds(s.width, s.height, s.monochrome, from, width, height, block);
 }
 
 bool Empty(const Block& block) { return block.x0 >= block.x1 || block.y0 >= block.y1; }
@@ -63,7 +67,8 @@ void WriteBlock(Surface& s, const Block& block, POINT to, const DeviceContext& d
 }
 
 // Two different bitmaps in memory DCs are copied row to row under both
-// locks at once; anything else (a window, or a bitmap onto itself) goes
+// locks at once, and so is a bitmap into a window (the window's lock, then
+// the bitmap's); anything else (from a window, or a bitmap onto itself) goes
 // through staged rows.
 Bitmap* MemoryBitmap(const DeviceContext& dc) {
   if (dc.kind != DCKind::Memory || !dc.bitmapObject) return nullptr;
@@ -84,6 +89,19 @@ BOOL Copy(DeviceContext& dst, int x, int y, int width, int height, DeviceContext
                  [&](int j) { return in.pixels + static_cast<size_t>(from.y + j) * in.stride + from.x; });
     });
     return TRUE;
+  }
+  if (fromBitmap && dst.kind == DCKind::Window) {
+    // The frame goes straight into the window's surface, which the display
+    // reads in place: presenting it copies nothing more.
+    Block block;
+    Bounds(fromBitmap->Width(), fromBitmap->Height(), fromBitmap->Monochrome(), from, width, height, block);
+    if (Empty(block)) return TRUE;
+    return DrawOnTarget(dst, {to.x + block.x0, to.y + block.y0, to.x + block.x1, to.y + block.y1}, [&](Surface& out) {
+      fromBitmap->Use(false, [&](Surface& in) {
+        WriteBlock(out, block, to, dst, srcBackground,
+                   [&](int j) { return in.pixels + static_cast<size_t>(from.y + j) * in.stride + from.x; });
+      });
+    }) ? TRUE : FALSE;
   }
   Block block;
   if (!ReadTarget(src, [&](const Surface& s) {

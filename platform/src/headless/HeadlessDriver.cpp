@@ -22,6 +22,9 @@ class HeadlessDriver : public DisplayDriver, public DriverTesting {
   void RaiseNative(Window&) override {}
   void FocusNative(Window&) override {}
   void GrabNative(Window&, bool) override {}
+  cairo_surface_t* NewSurface(Window&, int width, int height) override {
+    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  }
   void Present(Window&, const RECT&) override {}
   POINT ClientOrigin(Window& window) override { return POINT{window.rect.left, window.rect.top}; }
   bool QueryCursor(POINT* point) override {

@@ -3,6 +3,8 @@
 // chosen once at start-up. The core keeps all Win32 state; a driver only mirrors
 // windows on its display and feeds its events back into the core.
 
+#include <cairo.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +77,9 @@ class DisplayDriver {
   virtual void RaiseNative(Window& window) = 0;
   virtual void FocusNative(Window& window) = 0;
   virtual void GrabNative(Window& window, bool grab) = 0;
+  // A new black backing surface (CAIRO_FORMAT_RGB24) of this size, made where
+  // the display reads it best; the window core destroys it.
+  virtual cairo_surface_t* NewSurface(Window& window, int width, int height) = 0;
   // Puts the area (client coordinates) of the backing surface on screen, with the caret over it.
   virtual void Present(Window& window, const RECT& area) = 0;
   // Screen position of the client origin.

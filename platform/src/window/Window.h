@@ -30,6 +30,8 @@ struct Window {
   // Everything below is guarded by mutex. It is recursive because drawing code
   // running inside WithWindowSurface reports its changes from the same thread.
   // Never call a window procedure or wait for another thread while holding it.
+  // Order: a window's lock, then a bitmap's (a memory bitmap copied into the
+  // window holds both); never a window's lock under a bitmap's.
   mutable std::recursive_mutex mutex;
   std::string title;
   DWORD style = 0;

@@ -247,7 +247,7 @@ void ResizeSurface(Window& window, int width, int height) {
   height = std::max(height, 0);
   cairo_surface_t* old = window.surface;
   if (old && cairo_image_surface_get_width(old) == width && cairo_image_surface_get_height(old) == height) return;
-  cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* fresh = Driver().NewSurface(window, width, height);
   if (old) {
     cairo_t* cr = cairo_create(fresh);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

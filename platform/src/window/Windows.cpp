@@ -141,11 +141,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   window->style = style & ~WS_VISIBLE;
   window->exStyle = exStyle;
   window->rect = RECT{x, y, x + width, y + height};
-  ResizeSurface(*window, width, height);
   HWND hwnd = InsertWindow(window);
   {
     std::lock_guard<std::recursive_mutex> guard(window->mutex);
     Driver().CreateNative(*window);
+    ResizeSurface(*window, width, height);  // after the native window: the display may make the surface
   }
   window->queue->AddWindow(hwnd);
 

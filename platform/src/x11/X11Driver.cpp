@@ -1,7 +1,7 @@
 // The X11 display: one connection per UI thread (its GetMessageA polls the
 // socket), real top-level windows without a non-client area, the backing
-// surface put on screen (X11Image), X events turned into WM_* messages with
-// Windows' packing.
+// surface made where the server reads it and put on screen (X11Image), X
+// events turned into WM_* messages with Windows' packing.
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -131,7 +131,13 @@ class X11Connection : public DriverThread {
                                 std::max(window.Width(), 1), std::max(window.Height(), 1), 0, CopyFromParent,
                                 InputOutput, CopyFromParent, CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
     native->gc = XCreateGC(m_display, native->xid, 0, nullptr);
-    native->image = std::make_unique<X11Image>(m_display);
+    // A segment made or freed from another thread (a resize) syncs the owner's
+    // connection, which may read the owner's events into Xlib's queue unseen
+    // by its poll.
+    native->image = std::make_unique<X11Image>(
+        m_display, [queue = std::weak_ptr<ThreadQueue>(window.queue), owner = window.threadId] {
+          if (auto q = queue.lock(); q && CurrentThreadId() != owner) q->Wake();
+        });
     XStoreName(m_display, native->xid, window.title.c_str());
     XChangeProperty(m_display, native->xid, m_netName, m_utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(window.title.data()), static_cast<int>(window.title.size()));
@@ -152,6 +158,9 @@ class X11Connection : public DriverThread {
     wm.flags = InputHint;
     wm.input = True;
     XSetWMHints(m_display, native->xid, &wm);
+    // Other connections (the tests' and the clipboard's, other programs) may
+    // name the window as soon as CreateWindowExA returns: the server has made it.
+    XSync(m_display, False);
     m_windows[native->xid] = window.hwnd;
     window.native = std::move(native);
   }
@@ -317,7 +326,6 @@ class X11Driver : public DisplayDriver, public DriverTesting {
     if (!native) return;
     native->sync->Report(0, true);
     native->connection->Forget(native->xid);
-    native->image.reset();
     XFreeGC(native->display, native->gc);
     XDestroyWindow(native->display, native->xid);
     XFlush(native->display);
@@ -372,6 +380,12 @@ class X11Driver : public DisplayDriver, public DriverTesting {
     XSync(native->display, False);
   }
 
+  cairo_surface_t* NewSurface(Window& window, int width, int height) override {
+    auto* native = Native(window);
+    return native ? native->image->NewSurface(width, height)
+                  : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  }
+
   void Present(Window& window, const RECT& area) override {
     auto* native = Native(window);
     if (!native || !window.surface) return;
@@ -387,7 +401,7 @@ class X11Driver : public DisplayDriver, public DriverTesting {
     cairo_surface_flush(window.surface);
     if (ClippedEmpty(put)) return;
     Display* d = native->display;
-    native->image->Put(native->xid, native->gc, window.surface, put);
+    bool shared = native->image->Put(native->xid, native->gc, window.surface, put);
     if (withCaret) {
       XSetFunction(d, native->gc, GXinvert);
       XFillRectangle(d, native->xid, native->gc, caret.left, caret.top, caret.right - caret.left,
@@ -397,7 +411,13 @@ class X11Driver : public DisplayDriver, public DriverTesting {
     long frames = window.frames;
     XChangeProperty(d, native->xid, native->connection->framesAtom(), XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&frames), 1);
-    XFlush(d);
+    // One round trip for the whole frame. The lock the caller holds keeps
+    // drawing out of a shared surface until the server has read it.
+    if (shared) {
+      XSync(d, False);
+    } else {
+      XFlush(d);
+    }
     WakeOwner(window);
   }
 

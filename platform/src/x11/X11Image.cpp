@@ -5,7 +5,9 @@
 #include <sys/shm.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace kvp {
 
@@ -13,6 +15,7 @@ namespace {
 
 std::atomic<int> g_shmOpcode{-1};
 std::atomic<bool> g_shmFailed{false};
+std::atomic<int> g_segments{0};
 
 // Shared memory only works when the server runs on this machine.
 bool LocalServer(Display* display) {
@@ -20,58 +23,114 @@ bool LocalServer(Display* display) {
   return name && (name[0] == ':' || std::strncmp(name, "unix:", 5) == 0);
 }
 
+bool SharingAllowed() {
+  const char* value = std::getenv("KV_X11_SHM");
+  return !value || std::strcmp(value, "0") != 0;
+}
+
+// A surface's segment, kept as the surface's user data.
+struct Segment {
+  Display* display = nullptr;
+  XShmSegmentInfo info{};
+  XImage* image = nullptr;
+  std::function<void()> afterSync;
+};
+
+const cairo_user_data_key_t kSegmentKey{};
+
+Segment* SegmentOf(cairo_surface_t* surface) {
+  return static_cast<Segment*>(cairo_surface_get_user_data(surface, &kSegmentKey));
+}
+
+void FreeSegment(void* data) {
+  auto* segment = static_cast<Segment*>(data);
+  XShmDetach(segment->display, &segment->info);
+  XSync(segment->display, False);  // the server has let go of the memory before it is unmapped
+  shmdt(segment->info.shmaddr);
+  segment->image->data = nullptr;
+  XDestroyImage(segment->image);
+  --g_segments;
+  if (segment->afterSync) segment->afterSync();
+  delete segment;
+}
+
 }  // namespace
 
-X11Image::X11Image(Display* display, bool shared) : m_display(display) {
+X11Image::X11Image(Display* display, bool shared, std::function<void()> afterSync)
+    : m_display(display), m_afterSync(std::move(afterSync)) {
   int opcode, event, error;
   m_shared = shared && LocalServer(display) && XShmQueryExtension(display) &&
              XQueryExtension(display, "MIT-SHM", &opcode, &event, &error);
   if (m_shared) g_shmOpcode = opcode;
 }
 
-X11Image::~X11Image() { FreeShared(); }
+X11Image::X11Image(Display* display, std::function<void()> afterSync)
+    : X11Image(display, SharingAllowed(), std::move(afterSync)) {}
 
 void X11Image::NoteError(const XErrorEvent& error) {
   if (error.request_code == g_shmOpcode) g_shmFailed = true;
 }
 
-void X11Image::FreeShared() {
-  if (!m_image) return;
-  XShmDetach(m_display, &m_info);
-  XSync(m_display, False);
-  shmdt(m_info.shmaddr);
-  m_image->data = nullptr;
-  XDestroyImage(m_image);
-  m_image = nullptr;
+int X11Image::Segments() { return g_segments; }
+
+cairo_surface_t* X11Image::NewSurface(int width, int height) {
+  if (m_shared && width > 0 && height > 0)
+    if (cairo_surface_t* surface = NewShared(width, height)) return surface;
+  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 }
 
-bool X11Image::EnsureShared(int width, int height) {
-  if (m_image && m_image->width == width && m_image->height == height) return true;
-  FreeShared();
+// Null when no segment could be had; a refused attach ends sharing for this
+// image, a failed shmget (limits reached) only for this surface.
+cairo_surface_t* X11Image::NewShared(int width, int height) {
   Visual* visual = DefaultVisual(m_display, DefaultScreen(m_display));
-  XImage* image = XShmCreateImage(m_display, visual, 24, ZPixmap, nullptr, &m_info, width, height);
-  if (!image) return false;
-  m_info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
-  void* memory = m_info.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(m_info.shmid, nullptr, 0);
-  if (memory == reinterpret_cast<void*>(-1)) {
-    if (m_info.shmid >= 0) shmctl(m_info.shmid, IPC_RMID, nullptr);
+  // The image keeps a pointer to the segment's record, so the record lives as long as the image.
+  auto segment = std::make_unique<Segment>();
+  segment->display = m_display;
+  segment->afterSync = m_afterSync;
+  XShmSegmentInfo& info = segment->info;
+  XImage* image = XShmCreateImage(m_display, visual, 24, ZPixmap, nullptr, &info, width, height);
+  if (!image) return nullptr;
+  // cairo reads the same rows: 32-bit pixels, no padding beyond its own.
+  if (image->bits_per_pixel != 32 || image->bytes_per_line != cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width)) {
     XDestroyImage(image);
-    return false;
+    m_shared = false;
+    return nullptr;
   }
-  m_info.shmaddr = image->data = static_cast<char*>(memory);
-  m_info.readOnly = False;
+  info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+  void* memory = info.shmid < 0 ? reinterpret_cast<void*>(-1) : shmat(info.shmid, nullptr, 0);
+  if (memory == reinterpret_cast<void*>(-1)) {
+    if (info.shmid >= 0) shmctl(info.shmid, IPC_RMID, nullptr);
+    XDestroyImage(image);
+    return nullptr;
+  }
+  info.shmaddr = image->data = static_cast<char*>(memory);
+  info.readOnly = False;
   g_shmFailed = false;
-  bool attached = XShmAttach(m_display, &m_info);
+  bool attached = XShmAttach(m_display, &info);
   XSync(m_display, False);
-  shmctl(m_info.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+  if (m_afterSync) m_afterSync();
+  shmctl(info.shmid, IPC_RMID, nullptr);  // gone once both sides detach
   if (!attached || g_shmFailed) {
     shmdt(memory);
     image->data = nullptr;
     XDestroyImage(image);
-    return false;
+    m_shared = false;
+    return nullptr;
   }
-  m_image = image;
-  return true;
+  segment->image = image;
+  ++g_segments;
+  // Fresh segments are zero-filled: black, as a new surface is.
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(memory),
+                                                                 CAIRO_FORMAT_RGB24, width, height,
+                                                                 image->bytes_per_line);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(surface, &kSegmentKey, segment.get(), FreeSegment) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    FreeSegment(segment.release());
+    return nullptr;
+  }
+  segment.release();  // the surface owns it now
+  return surface;
 }
 
 void X11Image::PutPlain(Drawable drawable, GC gc, cairo_surface_t* surface, const RECT& area) {
@@ -87,23 +146,15 @@ void X11Image::PutPlain(Drawable drawable, GC gc, cairo_surface_t* surface, cons
   XDestroyImage(image);
 }
 
-void X11Image::Put(Drawable drawable, GC gc, cairo_surface_t* surface, const RECT& area) {
-  int width = cairo_image_surface_get_width(surface);
-  int height = cairo_image_surface_get_height(surface);
-  if (m_shared && !EnsureShared(width, height)) m_shared = false;
-  if (!m_shared) {
+bool X11Image::Put(Drawable drawable, GC gc, cairo_surface_t* surface, const RECT& area) {
+  Segment* segment = SegmentOf(surface);
+  if (!segment) {
     PutPlain(drawable, gc, surface, area);
-    return;
+    return false;
   }
-  const unsigned char* source = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  size_t bytes = static_cast<size_t>(area.right - area.left) * 4;
-  for (int y = area.top; y < area.bottom; ++y)
-    std::memcpy(m_image->data + static_cast<size_t>(y) * m_image->bytes_per_line + area.left * 4,
-                source + static_cast<size_t>(y) * stride + area.left * 4, bytes);
-  XShmPutImage(m_display, drawable, gc, m_image, area.left, area.top, area.left, area.top, area.right - area.left,
-               area.bottom - area.top, False);
-  XSync(m_display, False);  // the server has read the memory before it is written again
+  XShmPutImage(segment->display, drawable, gc, segment->image, area.left, area.top, area.left, area.top,
+               area.right - area.left, area.bottom - area.top, False);
+  return true;
 }
 
 }  // namespace kvp
