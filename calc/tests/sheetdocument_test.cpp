@@ -15,7 +15,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -347,6 +349,7 @@ using kvp::testing::MessageBoxRecord;
 // The menus and their entries, which only the view's own code reaches.
 class DocSheet : public KvSheetView {
 public:
+    using KvSheetView::KvSheetView;
     using KvSheetView::m_objCellMenu;
     using KvSheetView::m_objSheetMenu;
     using KvSheetView::m_ptrBackgroundAction;
@@ -805,4 +808,170 @@ TEST_F(SheetDocument, FailedSavesAreReportedAndLoseNothing)
     EXPECT_EQ(ReadBytes(strPath), DocumentText(*m_ptrSheet));
     EXPECT_EQ(ModeOf(strPath), 0604u);
     EXPECT_EQ(Names(m_objDir.path()), std::vector<std::string>({"kept.xml", "taken.xml"}));
+}
+
+// ---- through window messages ----
+
+namespace {
+
+constexpr int BAR = 25;
+
+bool PostClick(HWND hwnd, int intX, int intY)
+{
+    return PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(intX, intY)) &&
+           PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(intX, intY)) && kvp::testing::WaitForIdle(hwnd);
+}
+
+// Hears the announcement on the sheet's thread and reads, while it may,
+// what a copy buffer would hold: the selected cell.
+struct GoingListener : public KEL::KelHasSlots {
+    KvSheetView* ptrSheet = nullptr;
+    std::mutex objLock;
+    std::vector<std::string> vecHeard;
+    void OnCellsGoing()
+    {
+        KvCellData* ptrHeld = ptrSheet->GetSelection()->Get_ptrTopLeft();
+        std::lock_guard<std::mutex> objGuard(objLock);
+        vecHeard.push_back((ptrHeld ? ptrHeld->m_strData : std::string("none")) + "/" +
+                           std::to_string(ptrSheet->CountCells()) + "/" +
+                           (ptrSheet->Get_blnCellEditing() ? "editing" : "closed"));
+    }
+    std::vector<std::string> Heard()
+    {
+        std::lock_guard<std::mutex> objGuard(objLock);
+        return vecHeard;
+    }
+};
+
+// Pixels of one colour in the area (edges included), from one read of the
+// window's surface.
+int CountPixels(HWND hwnd, const KvRectI& objArea, COLORREF uintColor)
+{
+    std::vector<uint32_t> vecPixels;
+    int intWidth = 0;
+    int intHeight = 0;
+    if (!kvp::testing::ReadWindowPixels(hwnd, &vecPixels, &intWidth, &intHeight))
+        return -1;
+    const uint32_t uintWord = (static_cast<uint32_t>(GetRValue(uintColor)) << 16) |
+                              (static_cast<uint32_t>(GetGValue(uintColor)) << 8) | GetBValue(uintColor);
+    int intCount = 0;
+    for (long y = std::max(0L, objArea.yMin); y <= std::min<long>(objArea.yMax, intHeight - 1); ++y)
+        for (long x = std::max(0L, objArea.xMin); x <= std::min<long>(objArea.xMax, intWidth - 1); ++x)
+            intCount += (vecPixels[static_cast<size_t>(y * intWidth + x)] & 0xFFFFFFu) == uintWord;
+    return intCount;
+}
+
+} // namespace
+
+TEST(SheetDocumentWindow, MenuPressesSaveAndLoadAndTheCellsGoCleanly)
+{
+    kvtest::TempDir objDir;
+    const std::string strSaved = objDir.file("saved.xml");
+    const std::string strRed = objDir.file("red.xml");
+    {
+        DocSheet objSource;
+        objSource.Resize(6, 6);
+        objSource.GetCellPtr(1, 1)->m_objColor = KvColor(255, 0, 0, 255);
+        objSource.GetCellPtr(4, 4)->m_strData = "new";
+        WriteBytes(strRed, DocumentText(objSource));
+    }
+    kvtest::RunWithWatchdog([&] {
+        kvp::testing::ClearDialogScript();
+        KV::KvGui::KvDialog objDialog;
+        objDialog.Set_objFrame(KvRectI(0, 599, 0, 399));
+        auto* ptrSheet = new DocSheet(&objDialog);
+        ptrSheet->Set_objFrame(KvRectI(0, 599, 0, 399));
+        ptrSheet->Resize(6, 6);
+        objDialog.AddSubWidget(ptrSheet);
+        HWND hwnd = objDialog.Get_winID();
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        const auto fnOnSheet = [&](const std::function<void()>& fnWork) {
+            objDialog.GetEventManager()->SendWork(fnWork);
+        };
+        fnOnSheet([&] {
+            ptrSheet->GetCellPtr(2, 2)->m_strData = "held";
+            ptrSheet->GetCellPtr(2, 2)->m_strFormula = "held";
+        });
+
+        // A press on "Sheet" opens its entries in order below it; "SAVE",
+        // the first, writes the document.
+        kvp::testing::QueueFileDialogAnswer(strSaved);
+        ASSERT_TRUE(PostClick(hwnd, 20, 10));
+        std::vector<long> vecTops;
+        fnOnSheet([&] {
+            for (KV::KvGui::KvAction* ptrAction : {ptrSheet->m_ptrSaveAction, ptrSheet->m_ptrLoadAction,
+                                                   ptrSheet->m_ptrPrintAction, ptrSheet->m_ptrSheetPropAction})
+                vecTops.push_back(ptrAction->Get_objFrame().yMin);
+        });
+        EXPECT_EQ(vecTops, std::vector<long>({25, 50, 75, 100}));
+        ASSERT_TRUE(PostClick(hwnd, 20, 37));
+        std::string strWant;
+        fnOnSheet([&] { strWant = DocumentText(*ptrSheet); });
+        EXPECT_EQ(ReadBytes(strSaved), strWant);
+
+        // A selected cell with its editor open and the visualiser on it,
+        // then "Load": the listener reads the old cells while they exist.
+        GoingListener objListener;
+        objListener.ptrSheet = ptrSheet;
+        ptrSheet->m_sigCellsGoing.SlotConnect(&objListener, &GoingListener::OnCellsGoing);
+        KvRectI objCell;
+        fnOnSheet([&] { objCell = ptrSheet->GetCellRect(2, 2); });
+        ASSERT_TRUE(PostClick(hwnd, static_cast<int>(objCell.Center().x), static_cast<int>(objCell.Center().y) + BAR));
+        ASSERT_TRUE(PostMessageA(hwnd, WM_KEYDOWN, VK_RETURN, 0));
+        ASSERT_TRUE(PostMessageA(hwnd, WM_KEYUP, VK_RETURN, 0));
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        bool blnEditing = false;
+        fnOnSheet([&] {
+            blnEditing = ptrSheet->Get_blnCellEditing();
+            ptrSheet->GetVisualizer()->Set_ptrCell(ptrSheet->GetCellPtr(2, 2));
+        });
+        ASSERT_TRUE(blnEditing);
+        kvp::testing::QueueFileDialogAnswer(strRed);
+        fnOnSheet([&] { ptrSheet->OnSheetLoad_Triggered(); });
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        EXPECT_EQ(objListener.Heard(), std::vector<std::string>({"held/36/editing"}));
+        fnOnSheet([&] {
+            EXPECT_EQ(ptrSheet->GetSelection()->CountCells(), 0);
+            EXPECT_EQ(ptrSheet->GetSelection()->Get_ptrTopLeft(), nullptr);
+            EXPECT_FALSE(ptrSheet->Get_blnCellEditing());
+            EXPECT_EQ(ptrSheet->GetVisualizer()->Get_ptrCell(), nullptr);
+            // EVALUATE without a cell does nothing.
+            ptrSheet->GetVisualizer()->OnEvaluate_Clicked();
+            EXPECT_EQ(ptrSheet->GetText(4, 4), "new");
+            EXPECT_EQ(ptrSheet->GetText(2, 2), "");
+        });
+        const KvRectI objWindow(0, 574, 0, 374);
+        EXPECT_EQ(CountPixels(hwnd, objWindow, RGB(255, 200, 15)), 0);
+
+        // "Load" through the menu paints the loaded red inside R1C1.
+        fnOnSheet([&] {
+            ptrSheet->GetCellPtr(1, 1)->m_objColor = KvColor(255, 255, 255, 255);
+            ptrSheet->Update();
+        });
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        KvRectI objRedCell;
+        fnOnSheet([&] { objRedCell = ptrSheet->GetCellRect(1, 1); });
+        const KvRectI objInside(objRedCell.xMin + 3, objRedCell.xMax - 3, objRedCell.yMin + BAR + 3,
+                                objRedCell.yMax + BAR - 3);
+        EXPECT_EQ(CountPixels(hwnd, objInside, RGB(255, 0, 0)), 0);
+        kvp::testing::QueueFileDialogAnswer(strRed);
+        ASSERT_TRUE(PostClick(hwnd, 20, 10));
+        ASSERT_TRUE(PostClick(hwnd, 20, 62));
+        ASSERT_TRUE(kvp::testing::WaitForIdle(hwnd));
+        EXPECT_EQ(CountPixels(hwnd, objInside, RGB(255, 0, 0)),
+                  (objInside.xMax - objInside.xMin + 1) * (objInside.yMax - objInside.yMin + 1));
+
+        // A cancelled "Load" changes nothing and says nothing.
+        kvp::testing::QueueFileDialogCancel();
+        ASSERT_TRUE(PostClick(hwnd, 20, 10));
+        ASSERT_TRUE(PostClick(hwnd, 20, 62));
+        fnOnSheet([&] { EXPECT_EQ(ptrSheet->GetText(4, 4), "new"); });
+        EXPECT_EQ(objListener.Heard().size(), 2u);
+        EXPECT_TRUE(kvp::testing::TakeMessageBoxes().empty());
+        EXPECT_EQ(kvp::testing::TakeFileDialogRecords().size(), 4u);
+        ptrSheet->m_sigCellsGoing.SlotDisconnect(&objListener);
+        kvp::testing::ResetInput();
+        objDialog.Close();
+        objDialog.DeleteAllSubWidgets();
+    });
 }
