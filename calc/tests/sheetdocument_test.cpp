@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <mutex>
 #include <string>
@@ -974,4 +975,74 @@ TEST(SheetDocumentWindow, MenuPressesSaveAndLoadAndTheCellsGoCleanly)
         objDialog.Close();
         objDialog.DeleteAllSubWidgets();
     });
+}
+
+namespace {
+
+// Triggers the entry on a thread of its own, waits for the dialog it opens
+// to show and take the focus, hands its window to fnAnswer and waits for
+// the entry's handler to return.
+void AnswerDialogOf(KV::KvGui::KvAction* ptrAction, const std::function<bool(HWND)>& fnShown,
+                    const std::function<void(HWND)>& fnAnswer)
+{
+    const HWND hwndBefore = kvp::testing::FocusedWindow();
+    kvtest::RunWithWatchdog([&] {
+        auto objRun = std::async(std::launch::async, [&] { ptrAction->Trigger(); });
+        HWND hwndDialog = nullptr;
+        ASSERT_TRUE(kvtest::WaitUntil([&] {
+            hwndDialog = kvp::testing::FocusedWindow();
+            return hwndDialog && hwndDialog != hwndBefore && IsWindowVisible(hwndDialog) && fnShown(hwndDialog);
+        }));
+        fnAnswer(hwndDialog);
+        objRun.get();
+    });
+    kvp::testing::ResetInput();
+}
+
+void ClickIn(HWND hwnd, int intX, int intY)
+{
+    POINT objPoint{intX, intY};
+    ASSERT_TRUE(ClientToScreen(hwnd, &objPoint));
+    ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONDOWN, objPoint.x, objPoint.y));
+    ASSERT_TRUE(kvp::testing::InjectMouse(WM_LBUTTONUP, objPoint.x, objPoint.y));
+    kvp::testing::WaitForIdle(hwnd);
+}
+
+} // namespace
+
+// The property entries open their modal dialogs (Cell's only with a
+// selection) and return once the dialog is closed, the sheet as it was.
+TEST_F(SheetDocument, PropertyEntriesRunTheirDialogs)
+{
+    DocSheet& objSheet = *m_ptrSheet;
+    objSheet.GetSelection()->AddSelIndex(Cell(2, 2));
+    objSheet.GetSelection()->Set_ptrTopLeft(Cell(2, 2));
+    const SheetState objBefore = StateOf(objSheet);
+    for (KV::KvGui::KvAction* ptrAction : {objSheet.m_ptrSheetPropAction, objSheet.m_ptrCellPropAction}) {
+        AnswerDialogOf(
+            ptrAction, [](HWND) { return true; },
+            [](HWND hwndDialog) { ASSERT_TRUE(kvp::testing::PressCloseBox(hwndDialog)); });
+        EXPECT_EQ(StateOf(objSheet), objBefore) << ptrAction->Get_strText();
+    }
+}
+
+// "Background" runs the colour dialog; its OK gives every selected cell the
+// picked colour (the palette's corner is pure red) and nothing else.
+TEST_F(SheetDocument, BackgroundColoursTheSelectedCells)
+{
+    DocSheet& objSheet = *m_ptrSheet;
+    for (long c = 1; c <= 2; ++c)
+        objSheet.GetSelection()->AddSelIndex(Cell(2, c));
+    objSheet.GetSelection()->Set_ptrTopLeft(Cell(2, 1));
+    AnswerDialogOf(
+        objSheet.m_ptrBackgroundAction,
+        [](HWND hwndDialog) { return kvp::testing::WindowPixel(hwndDialog, 25, 25) == RGB(255, 0, 0); },
+        [](HWND hwndDialog) {
+            ClickIn(hwndDialog, 25, 25);
+            ClickIn(hwndDialog, 60, 375);
+        });
+    EXPECT_EQ(ColorText(Cell(2, 1)->m_objColor), "255,0,0,255");
+    EXPECT_EQ(ColorText(Cell(2, 2)->m_objColor), "255,0,0,255");
+    EXPECT_EQ(ColorText(Cell(2, 3)->m_objColor), "255,255,255,255");
+    EXPECT_EQ(ColorText(Cell(1, 1)->m_objColor), "255,255,255,255");
 }
