@@ -65,7 +65,8 @@ public:
     // size discarded; 0 and nothing changed when rows x columns would exceed
     // MAX_CELLS.
     int Resize(long lngRows, long lngCols);
-    // 0 without cells. Rows and columns stay.
+    // 0 without cells. Rows and columns stay. m_sigCellsGoing is emitted
+    // first, while the cells still exist.
     int DeleteAllItems();
     long CountCells();
     long CountRows() const { return m_lngRowCount; }
