@@ -692,6 +692,36 @@ TEST_F(SheetDocument, OldFilesAndTheEdgeCasesLoadAsBefore)
     EXPECT_EQ(Cell(13106, 4)->m_strData, "end");
 }
 
+// Load itself takes any root name, places each cell by its item's key (not
+// its stored row and column), skips header items and items outside the
+// sheet, and leaves cells without an item fresh.
+TEST_F(SheetDocument, LoadPlacesCellsByTheirKeys)
+{
+    Put(1, 1, "one", "one");
+    Put(2, 3, "moved", "moved");
+    std::string strText = DocumentText(*m_ptrSheet);
+    // The item of (2, 3) claims row 4 in its value; a header item claims text.
+    strText = Replaced(strText, "<m_lngRow>2</m_lngRow>\n            <m_lngColumn>3</m_lngColumn>",
+                       "<m_lngRow>4</m_lngRow>\n            <m_lngColumn>4</m_lngColumn>");
+    strText = Replaced(strText, "<m_strData>3</m_strData>", "<m_strData>header</m_strData>");
+    // An item outside the sheet.
+    strText = Replaced(strText, "<m_lngX>1</m_lngX>\n            <m_lngY>1</m_lngY>",
+                       "<m_lngX>9</m_lngX>\n            <m_lngY>1</m_lngY>");
+    strText = Replaced(Replaced(strText, "<m_objSheet>", "<Other>"), "</m_objSheet>", "</Other>");
+    for (const char* szChanged : {"<m_lngRow>4</m_lngRow>", "header", "<m_lngX>9</m_lngX>", "</Other>"})
+        ASSERT_NE(strText.find(szChanged), std::string::npos) << szChanged;
+    KEL::KelElement objTree;
+    std::string strError;
+    ASSERT_TRUE(ParseDocument(strText, "Other", objTree, strError)) << strError;
+    m_ptrSheet->Resize(7, 7);
+    EXPECT_EQ(m_ptrSheet->Load(&objTree, "ignored"), 1);
+    EXPECT_EQ(m_ptrSheet->CountRows(), 5);
+    EXPECT_EQ(Cell(2, 3)->m_strData, "moved");
+    EXPECT_EQ(Cell(4, 4)->m_strData, "");
+    EXPECT_EQ(Cell(1, 1)->m_strData, "");
+    EXPECT_EQ(Cell(0, 3)->m_strData, "3");
+}
+
 TEST_F(SheetDocument, RefusedDocumentsLeaveTheSheetAsItWas)
 {
     ASSERT_EQ(m_ptrSheet->Resize(6, 6), 1);
