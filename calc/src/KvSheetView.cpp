@@ -15,7 +15,6 @@
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
-#include "kvgui/KvAction.h"
 
 namespace KV {
 namespace KvCalc {
@@ -103,7 +102,6 @@ KvSheetView::~KvSheetView()
                                         &m_ptrCellPropAction, &m_ptrBackgroundAction, &m_ptrCalcVisAction})
         *ptrAction = nullptr;
 }
-
 
 // ---- the primary operations ----
 
