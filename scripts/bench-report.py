@@ -44,6 +44,8 @@ ROWS = [
     ("GLFrame", "GL view 451x451 paint vs raw EGL + read-back", "time", 2.0),
     ("SheetRecalc", "100x100 sheet recalculated vs muparser per cell", "time", 10.0),
     ("SheetPaint", "sheet view 21x21 OnPaint vs its primitives on cairo", "time", 1.5),
+    ("SheetSaveLoad", "256x256 sheet Save, text, parse, Load vs pugixml", "time", 3.0),
+    ("SheetSaveLoadScale", "sheet Save..Load 65 536 cells vs 16 384 (4x linear)", "time", 6.0),
     ("WorkbookStartUp", "kvworkbook exec to its FILE page (ref: bare Xlib+cairo)", "abs", 1000.0),
     ("SheetStartUp", "kvsheet exec to its painted R1C1 (ref: bare Xlib+cairo)", "abs", 1300.0),
 ]

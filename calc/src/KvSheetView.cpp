@@ -15,7 +15,6 @@
 #include "kvcore/KvPainter.h"
 #include "kvcore/KvPainterState.h"
 #include "kvcore/KvPen.h"
-#include "kvgui/KvAction.h"
 
 namespace KV {
 namespace KvCalc {
@@ -94,25 +93,15 @@ KvSheetView::~KvSheetView()
     m_objFormulaEdit.m_sigEditingFinished.SlotDisconnect(this);
     KvSheetServer::GetServerPtr()->UnRegisterSheet(this);
     DeleteAllRecords();
-    // The view made its editor and actions: nothing else releases them.
+    // The view made its editor; the menus own their entries.
     delete m_ptrCellEditor;
     m_ptrCellEditor = nullptr;
+    m_objSheetMenu.Clear();
+    m_objCellMenu.Clear();
     for (KvGui::KvAction** ptrAction : {&m_ptrSaveAction, &m_ptrLoadAction, &m_ptrPrintAction, &m_ptrSheetPropAction,
-                                        &m_ptrCellPropAction, &m_ptrBackgroundAction, &m_ptrCalcVisAction}) {
-        delete *ptrAction;
+                                        &m_ptrCellPropAction, &m_ptrBackgroundAction, &m_ptrCalcVisAction})
         *ptrAction = nullptr;
-    }
 }
-
-void KvSheetView::InitializeControls()
-{
-    if (!m_ptrCellEditor) {
-        m_ptrCellEditor = new KvCalcCell(this);
-        m_ptrCellEditor->Hide();
-    }
-}
-
-void KvSheetView::InitializeActions() {}
 
 // ---- the primary operations ----
 
@@ -262,6 +251,7 @@ int KvSheetView::DeleteAllItems()
 {
     if (m_vecCellIndex.empty())
         return 0;
+    m_sigCellsGoing.Emit();
     DropCellPointers();
     for (KvCellData* ptrCell : m_vecCellIndex)
         delete ptrCell;

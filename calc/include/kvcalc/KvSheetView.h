@@ -41,8 +41,9 @@ class KvSheetRow;
 // is registered with the sheet server, by its identifier, while it lives.
 class KVCALC_EXPORT KvSheetView : public KvGui::KvFrame {
 public:
-    // The most cells a sheet holds: larger sizes are refused.
-    static constexpr long MAX_CELLS = 65536;
+    // The most cells a sheet holds: larger sizes are refused. Compared with
+    // 64-bit products, so no pair of 32-bit counts wraps below it.
+    static constexpr int64_t MAX_CELLS = 65536;
 
     using CellMap = KEL::KelListMap<KEL::Kel2DIndex, KEL::KEL_BASE, KvCellData*, KEL::KEL_OBJECT_PTR>;
     using RowMap = KEL::KelListMap<KEL::Kel1DIndex, KEL::KEL_BASE, KvSheetRow*, KEL::KEL_OBJECT_PTR>;
@@ -64,7 +65,8 @@ public:
     // size discarded; 0 and nothing changed when rows x columns would exceed
     // MAX_CELLS.
     int Resize(long lngRows, long lngCols);
-    // 0 without cells. Rows and columns stay.
+    // 0 without cells. Rows and columns stay. m_sigCellsGoing is emitted
+    // first, while the cells still exist.
     int DeleteAllItems();
     long CountCells();
     long CountRows() const { return m_lngRowCount; }
@@ -161,6 +163,26 @@ public:
     KvCore::KvRectI GetCellRect(int intRow, int intCol);
     KvCore::KvPoint3DI GetCellOrigin(long lngRow, long lngCol);
 
+    // The sheet element: name, text, counts, flags, back brush and (deep)
+    // every cell. 0 for a null element, else 1.
+    int Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive) override;
+    // 0 for a null element. -1 and nothing changed for an element without
+    // both counts, with a count outside 32 bits, more cells than MAX_CELLS
+    // or more items than cells; else a fresh sheet of the stored size (at
+    // least 5 x 5, one fixed row and column) holding the stored cells as
+    // saved, unevaluated, and 1.
+    int Load(KEL::KelElement* ptrElement, std::string strName) override;
+
+    // The menus' handlers. The file commands report a failure in a message
+    // box and then leave the file (save) or the sheet (load) as it was.
+    void OnSheetSave_Triggered();
+    void OnSheetLoad_Triggered();
+    void OnSheetPrint_Triggered();
+    void OnSheetProps_Triggered();
+    void OnCellProps_Triggered();
+    void OnCellBackgnd_Triggered();
+    void OnCellCalcVis_Triggered();
+
     // The top-bar and editor widgets and the seven menu actions.
     virtual void InitializeControls();
     virtual void InitializeActions();
@@ -195,6 +217,10 @@ public:
     KEL::KelSignal00 m_sigHorizScrolled;
     KEL::KelSignal00 m_sigVertScrolled;
     KEL::KelSignal02<int, int> m_sigScrolled;
+    // Emitted while the old cells still exist, before they go (Resize,
+    // DeleteAllItems, destruction): a holder of cell pointers outside the
+    // view drops them here.
+    KEL::KelSignal00 m_sigCellsGoing;
 
 protected:
     CellMap m_mapCells;
