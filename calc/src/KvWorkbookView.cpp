@@ -1,8 +1,11 @@
 #include "kvcalc/KvWorkbookView.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "KvRibbonResources.h"
+#include "kelbase/KelElement.h"
+#include "kelbase/KelElementVal.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetView.h"
 #include "kvcore/KvBrush.h"
@@ -22,6 +25,20 @@ namespace {
 
 const char* const kSheetPageType = "KvTabSheetView";
 const char* const kChartPageType = "KvTabChartView";
+const char* const kRootName = "m_objWorkbook";
+
+// The items of a stored sheet map, in document order.
+std::vector<KEL::KelElement*> SheetItems(KEL::KelElement* ptrMap)
+{
+    std::vector<KEL::KelElement*> vecItems;
+    const long lngCount = ptrMap ? ptrMap->CountSubElements() : 0;
+    for (long i = 0; i < lngCount; ++i) {
+        KEL::KelElement* ptrSub = ptrMap->GetSubElement(static_cast<unsigned int>(i));
+        if (ptrSub && ptrSub->Get_strName().find("IT_") != std::string::npos)
+            vecItems.push_back(ptrSub);
+    }
+    return vecItems;
+}
 
 KvBrush SolidBrush(int intRed, int intGreen, int intBlue)
 {
@@ -111,12 +128,16 @@ void KvWorkbookView::InitializeControls()
 
 void KvWorkbookView::InitializeActions()
 {
+    if (m_ptrFileNew)
+        m_ptrFileNew->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFileNew_Click);
     if (m_ptrFilePrint)
         m_ptrFilePrint->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFilePrint_Click);
     if (m_ptrSheetAdd)
         m_ptrSheetAdd->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetAdd_Click);
     if (m_ptrSheetDelete)
         m_ptrSheetDelete->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetDelete_Click);
+    if (m_ptrSheetCut)
+        m_ptrSheetCut->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetCut_Click);
     if (m_ptrSheetCopy)
         m_ptrSheetCopy->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetCopy_Click);
     if (m_ptrSheetPaste)
@@ -125,7 +146,7 @@ void KvWorkbookView::InitializeActions()
 
 KvSheetView* KvWorkbookView::CreateSheet()
 {
-    if (!m_ptrSheetBar || CountSheets() >= MAX_SHEETS)
+    if (!m_ptrSheetBar || m_mapSheets.size() >= static_cast<unsigned int>(MAX_SHEETS))
         return nullptr;
     auto* ptrPage = new KvGui::KvTabPage(m_ptrSheetBar);
     ptrPage->Set_objBackBrush(SolidBrush(255, 0, 0));
@@ -224,6 +245,13 @@ void KvWorkbookView::DeleteAllSheets()
     }
 }
 
+void KvWorkbookView::OnSheetCut_Click()
+{
+    // The copy buffer stays: a Paste pastes what the last Copy took.
+    if (KvSheetView* ptrSheet = SelectedSheet())
+        ptrSheet->OnCut(nullptr);
+}
+
 void KvWorkbookView::OnSheetCopy_Click()
 {
     if (KvSheetView* ptrSheet = SelectedSheet())
@@ -269,6 +297,60 @@ void KvWorkbookView::OnSheetPaste_Click()
         }
         ptrSheet->EvaluateSheet();
     }
+}
+
+int KvWorkbookView::Save(KEL::KelElement* ptrElement, std::string /*strName*/, bool blnRecursive)
+{
+    if (!ptrElement)
+        return 0;
+    ptrElement->Set_strName(kRootName);
+    std::string strName = Get_strName();
+    KEL::SetElementVal(ptrElement, "m_strName", strName, false);
+    KEL::SetElementVal(ptrElement, "m_intNumSheets", m_intNumSheets, false);
+    KEL::SetElementVal(ptrElement, "m_mapSheets", m_mapSheets, blnRecursive);
+    return 1;
+}
+
+int KvWorkbookView::Load(KEL::KelElement* ptrElement, std::string /*strName*/)
+{
+    std::string strReason;
+    return LoadDocument(ptrElement, strReason);
+}
+
+int KvWorkbookView::LoadDocument(KEL::KelElement* ptrElement, std::string& strReason)
+{
+    if (!ptrElement)
+        return 0;
+    const std::vector<KEL::KelElement*> vecItems = SheetItems(ptrElement->GetSubElement("m_mapSheets"));
+    // Everything is checked before the first sheet is made: a refusal
+    // halfway would leave half a workbook.
+    if (!m_ptrSheetBar && !vecItems.empty()) {
+        strReason = "the workbook has no sheet bar";
+        return -1;
+    }
+    if (m_mapSheets.size() + vecItems.size() > static_cast<size_t>(MAX_SHEETS)) {
+        strReason = "a workbook holds at most " + std::to_string(MAX_SHEETS) + " sheets";
+        return -1;
+    }
+    std::string strName;
+    if (KEL::GetElementVal(ptrElement, "m_strName", strName) == 1)
+        Set_strName(strName);
+    KEL::GetElementVal(ptrElement, "m_intNumSheets", m_intNumSheets);
+    for (KEL::KelElement* ptrItem : vecItems) {
+        KvSheetView* ptrSheet = CreateSheet();
+        if (!ptrSheet)
+            break;
+        if (KEL::KelElement* ptrSheetElement = ptrItem->GetSubElement("m_objSheet"))
+            ptrSheet->Load(ptrSheetElement, "m_objSheet");
+    }
+    return 1;
+}
+
+void KvWorkbookView::OnFileNew_Click()
+{
+    DeleteAllSheets();
+    // A Save after New asks for a file: it must not replace the last one.
+    m_strFilePath.clear();
 }
 
 void KvWorkbookView::OnFilePrint_Click() {}

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../../gui/tests/ClipboardProbe.h"
+#include "../../gui/tests/WindowRoot.h"
+#include "kelbase/KelElement.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
@@ -25,6 +28,8 @@ using KV::KvCore::KvColor;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvTabBar;
 using KV::KvGui::KvTabPage;
+
+const auto* const g_ptrDisplay = ::testing::AddGlobalTestEnvironment(new kvguitest::HeadlessDisplay);
 
 std::string FrameText(const KvRectI& r)
 {
@@ -262,6 +267,84 @@ TEST_F(Workbook, CopyAndPasteBetweenSheets)
     // Any Delete empties the buffer.
     m_ptrBook->OnSheetDelete_Click();
     EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
+}
+
+// Cut goes through the sheet to the clipboard; the copy buffer keeps what
+// the last Copy took.
+TEST_F(Workbook, CutLeavesTheCopyBuffer)
+{
+    // The clipboard is reached through the window of the root.
+    kvguitest::WindowRoot objRoot(KvRectI(0, 599, 0, 599));
+    auto* ptrBook = new KvWorkbookView(&objRoot);
+    objRoot.AddSubWidget(ptrBook);
+    KvSheetView* ptrSheet = ptrBook->CreateSheet();
+    ptrSheet->SetText(1, 1, "copied");
+    ptrSheet->SetText(2, 1, "cut");
+    Select(ptrSheet, 1, 1, 1, 1);
+    ptrBook->OnSheetCopy_Click();
+    Select(ptrSheet, 2, 1, 2, 1);
+    ptrBook->OnSheetCut_Click();
+    EXPECT_EQ(kvguitest::ClipboardText(), "cut\n");
+    EXPECT_EQ(ptrSheet->GetText(2, 1), "");
+    EXPECT_EQ(ptrBook->GetCopySelection()->CountCells(), 1);
+    Select(ptrSheet, 3, 1, 3, 1);
+    ptrBook->OnSheetPaste_Click();
+    EXPECT_EQ(ptrSheet->GetText(3, 1), "copied");
+}
+
+// New deletes every sheet and forgets the file (a Save then asks); the
+// name stays. Deleting all sheets alone keeps the file too.
+TEST_F(Workbook, NewForgetsTheFileDeleteAllKeepsIt)
+{
+    for (int i = 0; i < 4; ++i)
+        m_ptrBook->CreateSheet();
+    m_ptrBook->Set_strName("Kept");
+    m_ptrBook->Set_strFilePath("/somewhere/kept.xml");
+    m_ptrBook->DeleteAllSheets();
+    EXPECT_EQ(Sheets()->CountTabs(), 0);
+    EXPECT_EQ(m_ptrBook->CountSheets(), 0);
+    EXPECT_EQ(m_ptrBook->Get_strFilePath(), "/somewhere/kept.xml");
+    EXPECT_EQ(m_ptrBook->Get_strName(), "Kept");
+    m_ptrBook->CreateSheet();
+    m_ptrBook->OnFileNew_Click();
+    EXPECT_EQ(Sheets()->CountTabs(), 0);
+    EXPECT_EQ(m_ptrBook->Get_strFilePath(), "");
+    EXPECT_EQ(m_ptrBook->Get_strName(), "Kept");
+}
+
+// More stored sheets than a workbook holds: refused before any is made.
+TEST_F(Workbook, LoadRefusesMoreThanItsSheets)
+{
+    auto Items = [](int intCount) {
+        auto ptrRoot = std::make_unique<KEL::KelElement>();
+        ptrRoot->Set_strName("m_objWorkbook");
+        KEL::KelElement* ptrName = ptrRoot->AddSubElement();
+        ptrName->Set_strName("m_strName");
+        ptrName->Set_strValue(std::string("Other"));
+        KEL::KelElement* ptrMap = ptrRoot->AddSubElement();
+        ptrMap->Set_strName("m_mapSheets");
+        for (int i = 0; i < intCount; ++i)
+            ptrMap->AddSubElement()->Set_strName("IT_" + std::to_string(i));
+        return ptrRoot;
+    };
+    auto ptrSixtyFive = Items(65);
+    EXPECT_EQ(m_ptrBook->Load(ptrSixtyFive.get(), "m_objWorkbook"), -1);
+    EXPECT_EQ(m_ptrBook->CountSheets(), 0);
+    EXPECT_EQ(m_ptrBook->Get_strName(), "");
+    for (int i = 0; i < 4; ++i)
+        m_ptrBook->CreateSheet();
+    auto ptrSixtyOne = Items(61);
+    EXPECT_EQ(m_ptrBook->Load(ptrSixtyOne.get(), "m_objWorkbook"), -1);
+    EXPECT_EQ(m_ptrBook->CountSheets(), 4);
+    EXPECT_EQ(Sheets()->CountTabs(), 4);
+    EXPECT_EQ(m_ptrBook->Get_strName(), "");
+    // An item without a sheet still adds an empty one of 50 x 25.
+    auto ptrOne = Items(1);
+    EXPECT_EQ(m_ptrBook->Load(ptrOne.get(), "m_objWorkbook"), 1);
+    EXPECT_EQ(m_ptrBook->Get_strName(), "Other");
+    ASSERT_EQ(m_ptrBook->CountSheets(), 5);
+    EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountRows(), 50);
+    EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountColumns(), 25);
 }
 
 TEST_F(Workbook, FrameNeverBelowItsMinimum)
