@@ -94,14 +94,14 @@ KvSheetView::~KvSheetView()
     m_objFormulaEdit.m_sigEditingFinished.SlotDisconnect(this);
     KvSheetServer::GetServerPtr()->UnRegisterSheet(this);
     DeleteAllRecords();
-    // The view made its editor and actions: nothing else releases them.
+    // The view made its editor; the menus own their entries.
     delete m_ptrCellEditor;
     m_ptrCellEditor = nullptr;
+    m_objSheetMenu.Clear();
+    m_objCellMenu.Clear();
     for (KvGui::KvAction** ptrAction : {&m_ptrSaveAction, &m_ptrLoadAction, &m_ptrPrintAction, &m_ptrSheetPropAction,
-                                        &m_ptrCellPropAction, &m_ptrBackgroundAction, &m_ptrCalcVisAction}) {
-        delete *ptrAction;
+                                        &m_ptrCellPropAction, &m_ptrBackgroundAction, &m_ptrCalcVisAction})
         *ptrAction = nullptr;
-    }
 }
 
 void KvSheetView::InitializeControls()
@@ -262,6 +262,7 @@ int KvSheetView::DeleteAllItems()
 {
     if (m_vecCellIndex.empty())
         return 0;
+    m_sigCellsGoing.Emit();
     DropCellPointers();
     for (KvCellData* ptrCell : m_vecCellIndex)
         delete ptrCell;

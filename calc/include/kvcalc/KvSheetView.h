@@ -41,8 +41,9 @@ class KvSheetRow;
 // is registered with the sheet server, by its identifier, while it lives.
 class KVCALC_EXPORT KvSheetView : public KvGui::KvFrame {
 public:
-    // The most cells a sheet holds: larger sizes are refused.
-    static constexpr long MAX_CELLS = 65536;
+    // The most cells a sheet holds: larger sizes are refused. Compared with
+    // 64-bit products, so no pair of 32-bit counts wraps below it.
+    static constexpr int64_t MAX_CELLS = 65536;
 
     using CellMap = KEL::KelListMap<KEL::Kel2DIndex, KEL::KEL_BASE, KvCellData*, KEL::KEL_OBJECT_PTR>;
     using RowMap = KEL::KelListMap<KEL::Kel1DIndex, KEL::KEL_BASE, KvSheetRow*, KEL::KEL_OBJECT_PTR>;
@@ -195,6 +196,10 @@ public:
     KEL::KelSignal00 m_sigHorizScrolled;
     KEL::KelSignal00 m_sigVertScrolled;
     KEL::KelSignal02<int, int> m_sigScrolled;
+    // Emitted while the old cells still exist, before they go (Resize,
+    // DeleteAllItems, destruction): a holder of cell pointers outside the
+    // view drops them here.
+    KEL::KelSignal00 m_sigCellsGoing;
 
 protected:
     CellMap m_mapCells;
