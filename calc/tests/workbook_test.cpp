@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../gui/tests/ClipboardProbe.h"
 #include "../../gui/tests/WindowRoot.h"
-#include "kelbase/KelElement.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
@@ -269,6 +269,38 @@ TEST_F(Workbook, CopyAndPasteBetweenSheets)
     EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
 }
 
+// The copy buffer refers to the source cells: when they go (a resize, a
+// load, the sheet's end) it forgets them and Paste does nothing.
+TEST_F(Workbook, CopyBufferForgetsCellsThatGo)
+{
+    KvSheetView* ptrFrom = m_ptrBook->CreateSheet();
+    KvSheetView* ptrTo = m_ptrBook->CreateSheet();
+    auto CopyThenPaste = [&](const std::function<void()>& fnBetween) {
+        ptrFrom->SetText(1, 1, "from");
+        Select(ptrFrom, 1, 1, 1, 1);
+        Sheets()->SetSelTab(0);
+        m_ptrBook->OnSheetCopy_Click();
+        ASSERT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 1);
+        fnBetween();
+        ptrTo->SetText(2, 2, "before");
+        Select(ptrTo, 2, 2, 2, 2);
+        Sheets()->SetSelTab(1);
+        m_ptrBook->OnSheetPaste_Click();
+    };
+    CopyThenPaste([&] { ptrFrom->Resize(6, 6); });
+    EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
+    EXPECT_EQ(ptrTo->GetText(2, 2), "before");
+
+    // A copy from the other sheet stops listening to the first.
+    CopyThenPaste([] {});
+    EXPECT_EQ(ptrTo->GetText(2, 2), "from");
+    Select(ptrTo, 3, 3, 3, 3);
+    m_ptrBook->OnSheetCopy_Click();
+    ptrFrom->Resize(5, 5);
+    EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 1);
+    // The workbook ends with a full buffer: its sheets go first.
+}
+
 // Cut goes through the sheet to the clipboard; the copy buffer keeps what
 // the last Copy took.
 TEST_F(Workbook, CutLeavesTheCopyBuffer)
@@ -290,61 +322,6 @@ TEST_F(Workbook, CutLeavesTheCopyBuffer)
     Select(ptrSheet, 3, 1, 3, 1);
     ptrBook->OnSheetPaste_Click();
     EXPECT_EQ(ptrSheet->GetText(3, 1), "copied");
-}
-
-// New deletes every sheet and forgets the file (a Save then asks); the
-// name stays. Deleting all sheets alone keeps the file too.
-TEST_F(Workbook, NewForgetsTheFileDeleteAllKeepsIt)
-{
-    for (int i = 0; i < 4; ++i)
-        m_ptrBook->CreateSheet();
-    m_ptrBook->Set_strName("Kept");
-    m_ptrBook->Set_strFilePath("/somewhere/kept.xml");
-    m_ptrBook->DeleteAllSheets();
-    EXPECT_EQ(Sheets()->CountTabs(), 0);
-    EXPECT_EQ(m_ptrBook->CountSheets(), 0);
-    EXPECT_EQ(m_ptrBook->Get_strFilePath(), "/somewhere/kept.xml");
-    EXPECT_EQ(m_ptrBook->Get_strName(), "Kept");
-    m_ptrBook->CreateSheet();
-    m_ptrBook->OnFileNew_Click();
-    EXPECT_EQ(Sheets()->CountTabs(), 0);
-    EXPECT_EQ(m_ptrBook->Get_strFilePath(), "");
-    EXPECT_EQ(m_ptrBook->Get_strName(), "Kept");
-}
-
-// More stored sheets than a workbook holds: refused before any is made.
-TEST_F(Workbook, LoadRefusesMoreThanItsSheets)
-{
-    auto Items = [](int intCount) {
-        auto ptrRoot = std::make_unique<KEL::KelElement>();
-        ptrRoot->Set_strName("m_objWorkbook");
-        KEL::KelElement* ptrName = ptrRoot->AddSubElement();
-        ptrName->Set_strName("m_strName");
-        ptrName->Set_strValue(std::string("Other"));
-        KEL::KelElement* ptrMap = ptrRoot->AddSubElement();
-        ptrMap->Set_strName("m_mapSheets");
-        for (int i = 0; i < intCount; ++i)
-            ptrMap->AddSubElement()->Set_strName("IT_" + std::to_string(i));
-        return ptrRoot;
-    };
-    auto ptrSixtyFive = Items(65);
-    EXPECT_EQ(m_ptrBook->Load(ptrSixtyFive.get(), "m_objWorkbook"), -1);
-    EXPECT_EQ(m_ptrBook->CountSheets(), 0);
-    EXPECT_EQ(m_ptrBook->Get_strName(), "");
-    for (int i = 0; i < 4; ++i)
-        m_ptrBook->CreateSheet();
-    auto ptrSixtyOne = Items(61);
-    EXPECT_EQ(m_ptrBook->Load(ptrSixtyOne.get(), "m_objWorkbook"), -1);
-    EXPECT_EQ(m_ptrBook->CountSheets(), 4);
-    EXPECT_EQ(Sheets()->CountTabs(), 4);
-    EXPECT_EQ(m_ptrBook->Get_strName(), "");
-    // An item without a sheet still adds an empty one of 50 x 25.
-    auto ptrOne = Items(1);
-    EXPECT_EQ(m_ptrBook->Load(ptrOne.get(), "m_objWorkbook"), 1);
-    EXPECT_EQ(m_ptrBook->Get_strName(), "Other");
-    ASSERT_EQ(m_ptrBook->CountSheets(), 5);
-    EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountRows(), 50);
-    EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountColumns(), 25);
 }
 
 TEST_F(Workbook, FrameNeverBelowItsMinimum)

@@ -62,6 +62,9 @@ public:
     // File commands. The path changes only when a file was read or written
     // in full; a failure is reported in a message box naming the file.
     void OnFileNew_Click();
+    void OnFileOpen_Click();
+    void OnFileSave_Click();
+    void OnFileSaveAs_Click();
     void OnFilePrint_Click();
     void OnSheetAdd_Click();
     void OnSheetDelete_Click();
@@ -82,8 +85,13 @@ private:
     // The sheet shown on the selected tab, null when that page holds none.
     KvSheetView* SelectedSheet();
     void RekeySheets();
+    // The copy buffer's cells are going (their sheet resizes, loads or is
+    // destroyed): the buffer lets them go and stops listening.
+    void ForgetCopiedCells();
     // Load with the reason of a refusal.
     int LoadDocument(KEL::KelElement* ptrElement, std::string& strReason);
+    // Writes the document to the path; false (after the message) on failure.
+    bool WriteWorkbook(const std::string& strPath);
     KvGui::KvButton* MakeButton(KvGui::KvTabPage* ptrPage, const KvCore::KvRectI& objFrame, unsigned int uintResource,
                                 KvCore::KvBitmap& objBitmap);
 
@@ -115,6 +123,8 @@ private:
     KvGui::KvTabBar* m_ptrSheetBar = nullptr;
     int m_intNumSheets = 0;
     KvSheetSelection m_objCopySelection;
+    // The sheet whose cells the copy buffer refers to, heard until they go.
+    KvSheetView* m_ptrCopySource = nullptr;
     SheetMap m_mapSheets;
 };
 
