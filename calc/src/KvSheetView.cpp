@@ -104,15 +104,6 @@ KvSheetView::~KvSheetView()
         *ptrAction = nullptr;
 }
 
-void KvSheetView::InitializeControls()
-{
-    if (!m_ptrCellEditor) {
-        m_ptrCellEditor = new KvCalcCell(this);
-        m_ptrCellEditor->Hide();
-    }
-}
-
-void KvSheetView::InitializeActions() {}
 
 // ---- the primary operations ----
 

@@ -162,6 +162,26 @@ public:
     KvCore::KvRectI GetCellRect(int intRow, int intCol);
     KvCore::KvPoint3DI GetCellOrigin(long lngRow, long lngCol);
 
+    // The sheet element: name, text, counts, flags, back brush and (deep)
+    // every cell. 0 for a null element, else 1.
+    int Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive) override;
+    // 0 for a null element. -1 and nothing changed for an element without
+    // both counts, with a count outside 32 bits, more cells than MAX_CELLS
+    // or more items than cells; else a fresh sheet of the stored size (at
+    // least 5 x 5, one fixed row and column) holding the stored cells as
+    // saved, unevaluated, and 1.
+    int Load(KEL::KelElement* ptrElement, std::string strName) override;
+
+    // The menus' handlers. The file commands report a failure in a message
+    // box and then leave the file (save) or the sheet (load) as it was.
+    void OnSheetSave_Triggered();
+    void OnSheetLoad_Triggered();
+    void OnSheetPrint_Triggered();
+    void OnSheetProps_Triggered();
+    void OnCellProps_Triggered();
+    void OnCellBackgnd_Triggered();
+    void OnCellCalcVis_Triggered();
+
     // The top-bar and editor widgets and the seven menu actions.
     virtual void InitializeControls();
     virtual void InitializeActions();
