@@ -11,6 +11,7 @@
 
 #include "../../gui/tests/ClipboardProbe.h"
 #include "../../gui/tests/WindowRoot.h"
+#include "kelbase/KelElement.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
@@ -288,6 +289,17 @@ TEST_F(Workbook, CopyBufferForgetsCellsThatGo)
         m_ptrBook->OnSheetPaste_Click();
     };
     CopyThenPaste([&] { ptrFrom->Resize(6, 6); });
+    EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
+    EXPECT_EQ(ptrTo->GetText(2, 2), "before");
+
+    CopyThenPaste([&] {
+        KEL::KelElement objRoot;
+        KvSheetView objOther;
+        objOther.Resize(7, 7);
+        objOther.SetText(1, 1, "loaded");
+        objOther.Save(&objRoot, "m_objSheet", true);
+        ASSERT_EQ(ptrFrom->Load(&objRoot, "m_objSheet"), 1);
+    });
     EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
     EXPECT_EQ(ptrTo->GetText(2, 2), "before");
 

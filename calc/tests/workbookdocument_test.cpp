@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,20 @@ std::string ReadFile(const std::string& strPath)
 void WriteFile(const std::string& strPath, const std::string& strText)
 {
     std::ofstream(strPath, std::ios::binary) << strText;
+}
+
+std::vector<std::string> SubNames(KelElement* ptrElement)
+{
+    std::vector<std::string> vecNames;
+    for (long i = 0; ptrElement && i < ptrElement->CountSubElements(); ++i)
+        vecNames.push_back(ptrElement->GetSubElement(static_cast<unsigned int>(i))->Get_strName());
+    return vecNames;
+}
+
+std::string Value(KelElement* ptrElement, const std::string& strName)
+{
+    KelElement* ptrSub = ptrElement ? ptrElement->GetSubElement(strName) : nullptr;
+    return ptrSub ? ptrSub->Get_strValue() : "<missing>";
 }
 
 KelElement* AddValue(KelElement* ptrParent, const std::string& strName, const std::string& strValue)
@@ -130,6 +145,77 @@ protected:
     std::unique_ptr<KvWorkbookView> m_ptrBook;
 };
 
+TEST_F(WorkbookDocument, ElementsItemsAndKeys)
+{
+    m_ptrBook->Set_strName("Book");
+    MakeAlphaBeta(*m_ptrBook);
+    KelElement objRoot;
+    EXPECT_EQ(m_ptrBook->Save(&objRoot, "whatever", true), 1);
+    EXPECT_EQ(objRoot.Get_strName(), "m_objWorkbook");
+    EXPECT_EQ(SubNames(&objRoot), (std::vector<std::string>{"m_strName", "m_intNumSheets", "m_mapSheets"}));
+    EXPECT_EQ(Value(&objRoot, "m_strName"), "Book");
+    EXPECT_EQ(Value(&objRoot, "m_intNumSheets"), "0") << "CountSheets was never called";
+    KelElement* ptrMap = objRoot.GetSubElement("m_mapSheets");
+    ASSERT_EQ(SubNames(ptrMap), (std::vector<std::string>{"m_objType", "IT_0", "IT_1"}));
+    const char* arrNames[] = {"Alpha", "Beta"};
+    for (unsigned int i = 0; i < 2; ++i) {
+        KelElement* ptrItem = ptrMap->GetSubElement("IT_" + std::to_string(i));
+        EXPECT_EQ(SubNames(ptrItem), (std::vector<std::string>{"m_objKey", "m_objSheet"}));
+        EXPECT_EQ(Value(ptrItem->GetSubElement("m_objKey"), "m_lngX"), std::to_string(i));
+        EXPECT_EQ(Value(ptrItem->GetSubElement("m_objSheet"), "m_strName"), arrNames[i]);
+    }
+    // The count is the one last taken, not the one at saving time.
+    EXPECT_EQ(m_ptrBook->CountSheets(), 2);
+    m_ptrBook->CreateSheet();
+    KelElement objLater;
+    m_ptrBook->Save(&objLater, "m_objWorkbook", true);
+    EXPECT_EQ(Value(&objLater, "m_intNumSheets"), "2");
+    EXPECT_EQ(SubNames(objLater.GetSubElement("m_mapSheets")).size(), 4u);
+    EXPECT_EQ(m_ptrBook->Save(nullptr, "m_objWorkbook", true), 0);
+    EXPECT_EQ(m_ptrBook->Load(nullptr, "m_objWorkbook"), 0);
+}
+
+// Through the file commands: Save As, then Open in a new view, twice.
+TEST_F(WorkbookDocument, AlphaBetaRoundTripThroughTheFileCommands)
+{
+    const std::string strPath = m_objDir.file("book.xml");
+    m_ptrBook->Set_strName("R&D \"<x>\"");
+    MakeAlphaBeta(*m_ptrBook);
+    SaveAs(*m_ptrBook, strPath);
+    EXPECT_EQ(m_ptrBook->Get_strFilePath(), strPath);
+    const std::string strText = ReadFile(strPath);
+    std::string strExpected;
+    {
+        KelElement objRoot;
+        m_ptrBook->Save(&objRoot, "m_objWorkbook", true);
+        KEL::KelXDLWriter().SaveXDLTree(&objRoot, strExpected, true);
+    }
+    EXPECT_EQ(strText, strExpected) << "the file holds the writer's text as it is";
+
+    KvWorkbookView objOther;
+    Open(objOther, strPath);
+    EXPECT_EQ(objOther.Get_strFilePath(), strPath);
+    EXPECT_EQ(objOther.Get_strName(), "R&D \"<x>\"");
+    EXPECT_EQ(Captions(objOther), (std::vector<std::string>{"Alpha", "Beta"}));
+    ExpectAlphaBeta(objOther, 0);
+    // Open appends and never asks.
+    Open(objOther, strPath);
+    EXPECT_EQ(objOther.CountSheets(), 4);
+    EXPECT_EQ(Captions(objOther), (std::vector<std::string>{"Alpha", "Beta", "Alpha", "Beta"}));
+    ExpectAlphaBeta(objOther, 2);
+    EXPECT_TRUE(kvp::testing::TakeMessageBoxes().empty());
+
+    const std::vector<kvp::testing::FileDialogRecord> vecDialogs = kvp::testing::TakeFileDialogRecords();
+    ASSERT_EQ(vecDialogs.size(), 3u);
+    const std::vector<bool> vecSave{true, false, false};
+    for (size_t i = 0; i < vecDialogs.size(); ++i) {
+        EXPECT_EQ(vecDialogs[i].save, vecSave[i]);
+        ASSERT_EQ(vecDialogs[i].filters.size(), 2u);
+        EXPECT_EQ(vecDialogs[i].filters[0].first, "All");
+        EXPECT_EQ(vecDialogs[i].filters[1].first, "KvWorkbook");
+    }
+}
+
 TEST_F(WorkbookDocument, CancelledSaveAsLeavesThePathEmpty)
 {
     m_ptrBook->CreateSheet();
@@ -191,19 +277,31 @@ TEST_F(WorkbookDocument, RefusedFilesChangeNothing)
             objSheet.Save(&objRoot, "m_objSheet", true);
             KEL::KelXDLWriter().SaveXDLTree(&objRoot, strSheetFile, true);
         }
+        std::string strHuge = strGood;
+        const std::string strRows = "<m_lngRowCount>50<";
+        const size_t uintRows = strHuge.find(strRows);
+        ASSERT_NE(uintRows, std::string::npos);
+        strHuge.replace(uintRows, strRows.size(), "<m_lngRowCount>100000000<");
+        // A size sets a sparse file of that many bytes instead of the text.
         const struct {
             const char* szName;
             std::string strText;
+            off_t lngSize;
         } arrCases[] = {
-            {"empty", ""},
-            {"no markup", "just words"},
-            {"sheet file", strSheetFile},
-            {"truncated", strGood.substr(0, strGood.size() / 2)},
-            {"without its close tag", strGood.substr(0, strGood.rfind("</m_objWorkbook>"))},
+            {"empty", "", 0},
+            {"64 MiB + 1", "", 64 * 1024 * 1024 + 1},
+            {"no markup", "just words", -1},
+            {"sheet file", strSheetFile, -1},
+            {"truncated", strGood.substr(0, strGood.size() / 2), -1},
+            {"without its close tag", strGood.substr(0, strGood.rfind("</m_objWorkbook>")), -1},
+            {"a sheet of 10^8 rows", strHuge, -1},
         };
         for (const auto& objCase : arrCases) {
             const std::string strBad = m_objDir.file(std::string("bad ") + objCase.szName + ".xml");
             WriteFile(strBad, objCase.strText);
+            if (objCase.lngSize >= 0) {
+                ASSERT_EQ(truncate(strBad.c_str(), objCase.lngSize), 0);
+            }
             Open(*m_ptrBook, strBad);
             EXPECT_EQ(m_ptrBook->CountSheets(), 1) << objCase.szName;
             EXPECT_EQ(m_ptrBook->GetSheetPtr(0)->GetText(1, 1), "kept") << objCase.szName;
@@ -345,14 +443,25 @@ TEST_F(WorkbookDocument, TooManySheetsOrABadSheetRefusedBeforeAnySheet)
             ExpectUnchanged(objBad.szCase);
         }
 
+        // The good one alone loads.
+        auto ptrGoodOnly = Items(1);
+        KelElement* ptrGood = AddValue(ptrGoodOnly->GetSubElement("m_mapSheets")->GetSubElement(0u), "m_objSheet", "");
+        AddValue(ptrGood, "m_strName", "Good");
+        AddValue(ptrGood, "m_lngRowCount", "7");
+        AddValue(ptrGood, "m_lngColCount", "5");
+        EXPECT_EQ(m_ptrBook->Load(ptrGoodOnly.get(), "m_objWorkbook"), 1);
+        ASSERT_EQ(m_ptrBook->CountSheets(), 5);
+        EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->Get_strName(), "Good");
+        EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountRows(), 7);
+
         // An item without a sheet adds an empty one of 50 x 25.
         auto ptrOne = Items(1);
         EXPECT_EQ(m_ptrBook->Load(ptrOne.get(), "m_objWorkbook"), 1);
         EXPECT_EQ(m_ptrBook->Get_strName(), "Other");
-        ASSERT_EQ(m_ptrBook->CountSheets(), 5);
-        EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountRows(), 50);
-        EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->CountColumns(), 25);
-        EXPECT_EQ(m_ptrBook->GetSheetPtr(4)->Get_strName(), "NewSheet");
+        ASSERT_EQ(m_ptrBook->CountSheets(), 6);
+        EXPECT_EQ(m_ptrBook->GetSheetPtr(5)->CountRows(), 50);
+        EXPECT_EQ(m_ptrBook->GetSheetPtr(5)->CountColumns(), 25);
+        EXPECT_EQ(m_ptrBook->GetSheetPtr(5)->Get_strName(), "NewSheet");
     });
 }
 
