@@ -20,7 +20,9 @@
 #include "kvgui/KvButton.h"
 #include "kvgui/KvTabBar.h"
 #include "kvgui/KvTabPage.h"
+#include "kvplatform/testing_services.h"
 #include "kvtest/PixelCanvas.h"
+#include "kvtest/Watchdog.h"
 
 namespace {
 
@@ -213,13 +215,17 @@ TEST_F(Workbook, DeletingTheLastTabSelectsTheNewLast)
 TEST_F(Workbook, DeletedSheetLeavesTheServer)
 {
     KvSheetServer* ptrServer = KvSheetServer::GetServerPtr();
+    const size_t uintThreads = kvp::testing::ThreadHandleCount();
     m_ptrBook->OnSheetAdd_Click();
+    ASSERT_GT(kvp::testing::ThreadHandleCount(), uintThreads) << "the sheet's visualiser runs a thread";
     m_ptrBook->GetSheetPtr(0)->Set_strName("GoneSheet");
     ASSERT_TRUE(ptrServer->DoesSheetExist("GoneSheet"));
     Sheets()->SetSelTab(0);
     m_ptrBook->OnSheetDelete_Click();
     EXPECT_FALSE(ptrServer->DoesSheetExist("GoneSheet"));
     EXPECT_EQ(ptrServer->GetSheetPtr("GoneSheet"), nullptr);
+    EXPECT_TRUE(kvtest::WaitUntil([&] { return kvp::testing::ThreadHandleCount() == uintThreads; }))
+        << "its thread has ended";
 }
 
 TEST_F(Workbook, CopyAndPasteBetweenSheets)
