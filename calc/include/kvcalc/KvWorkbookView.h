@@ -66,6 +66,7 @@ public:
     void OnFileSave_Click();
     void OnFileSaveAs_Click();
     void OnFilePrint_Click();
+    // Sheet commands on the sheet of the selected tab.
     void OnSheetAdd_Click();
     void OnSheetDelete_Click();
     void OnSheetCut_Click();
