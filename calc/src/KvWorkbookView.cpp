@@ -1,13 +1,23 @@
 #include "kvcalc/KvWorkbookView.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include "KvDocumentFile.h"
 #include "KvRibbonResources.h"
+#include "kelbase/KelElement.h"
+#include "kelbase/KelElementVal.h"
+#include "kelbase/KelXDLWriter.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetView.h"
 #include "kvcore/KvBrush.h"
 #include "kvcore/KvColor.h"
 #include "kvgui/KvButton.h"
+#include "kvgui/KvFileOpenDialog.h"
+#include "kvgui/KvFileSaveDialog.h"
 #include "kvgui/KvTabBar.h"
 #include "kvgui/KvTabPage.h"
 
@@ -22,6 +32,76 @@ namespace {
 
 const char* const kSheetPageType = "KvTabSheetView";
 const char* const kChartPageType = "KvTabChartView";
+const char* const kRootName = "m_objWorkbook";
+
+template <class Dialog>
+void AddWorkbookFilters(Dialog& objDialog)
+{
+    objDialog.AddFilter("All", "*");
+    objDialog.AddFilter("KvWorkbook", "xml");
+}
+
+// A stored sheet count as the sheet reads it: present, a whole number
+// (white space around it aside) within 32 bits.
+bool ReadSheetCount(KEL::KelElement* ptrSheet, const char* szName, int64_t& lngCount)
+{
+    KEL::KelElement* ptrElement = ptrSheet->GetSubElement(szName);
+    if (!ptrElement)
+        return false;
+    const std::string strText = ptrElement->Get_strValue();
+    const char* szStart = strText.c_str();
+    char* szEnd = nullptr;
+    errno = 0;
+    const long long llngValue = std::strtoll(szStart, &szEnd, 10);
+    if (szEnd == szStart || errno == ERANGE || llngValue < INT32_MIN || llngValue > INT32_MAX)
+        return false;
+    for (; *szEnd; ++szEnd)
+        if (*szEnd != ' ' && *szEnd != '\t' && *szEnd != '\r' && *szEnd != '\n')
+            return false;
+    lngCount = llngValue;
+    return true;
+}
+
+// Whether a sheet would take the element: both counts, at most MAX_CELLS
+// cells once raised to 5 x 5, no more cell items than cells. Asked of every
+// item before the workbook makes its first sheet.
+bool SheetWouldLoad(KEL::KelElement* ptrSheet, std::string& strReason)
+{
+    int64_t lngRows = 0;
+    int64_t lngCols = 0;
+    if (!ReadSheetCount(ptrSheet, "m_lngRowCount", lngRows) || !ReadSheetCount(ptrSheet, "m_lngColCount", lngCols)) {
+        strReason = "its row or column count is missing or not a number";
+        return false;
+    }
+    const int64_t lngCells = std::max<int64_t>(lngRows, 5) * std::max<int64_t>(lngCols, 5);
+    if (lngCells > KvSheetView::MAX_CELLS) {
+        strReason = "it holds more than " + std::to_string(KvSheetView::MAX_CELLS) + " cells";
+        return false;
+    }
+    KEL::KelElement* ptrCells = ptrSheet->GetSubElement("m_mapCells");
+    const long lngElements = ptrCells ? ptrCells->CountSubElements() : 0;
+    int64_t lngItems = 0;
+    for (long i = 0; i < lngElements; ++i)
+        if (ptrCells->GetSubElement(static_cast<unsigned int>(i))->Get_strName().find("IT_") != std::string::npos &&
+            ++lngItems > lngCells) {
+            strReason = "it stores more cells than it has";
+            return false;
+        }
+    return true;
+}
+
+// The items of a stored sheet map, in document order.
+std::vector<KEL::KelElement*> SheetItems(KEL::KelElement* ptrMap)
+{
+    std::vector<KEL::KelElement*> vecItems;
+    const long lngCount = ptrMap ? ptrMap->CountSubElements() : 0;
+    for (long i = 0; i < lngCount; ++i) {
+        KEL::KelElement* ptrSub = ptrMap->GetSubElement(static_cast<unsigned int>(i));
+        if (ptrSub && ptrSub->Get_strName().find("IT_") != std::string::npos)
+            vecItems.push_back(ptrSub);
+    }
+    return vecItems;
+}
 
 KvBrush SolidBrush(int intRed, int intGreen, int intBlue)
 {
@@ -59,11 +139,11 @@ KvWorkbookView::KvWorkbookView(KvCore::KvObject* ptrParent) : KvGui::KvFrame(ptr
 
 KvWorkbookView::~KvWorkbookView()
 {
+    ForgetCopiedCells();
     // The sheets first: each ends its visualiser and leaves the sheet server.
     for (unsigned int i = 0; i < m_mapSheets.size(); ++i)
         delete m_mapSheets.at(i);
     m_mapSheets.clear();
-    m_objCopySelection.ClearSelection();
     for (KvGui::KvButton* ptrButton : {m_ptrFileNew, m_ptrFileOpen, m_ptrFileSave, m_ptrFileSaveAs, m_ptrFilePrint,
                                        m_ptrSheetCut, m_ptrSheetCopy, m_ptrSheetPaste, m_ptrSheetAdd,
                                        m_ptrSheetDelete})
@@ -111,12 +191,22 @@ void KvWorkbookView::InitializeControls()
 
 void KvWorkbookView::InitializeActions()
 {
+    if (m_ptrFileNew)
+        m_ptrFileNew->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFileNew_Click);
+    if (m_ptrFileOpen)
+        m_ptrFileOpen->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFileOpen_Click);
+    if (m_ptrFileSave)
+        m_ptrFileSave->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFileSave_Click);
+    if (m_ptrFileSaveAs)
+        m_ptrFileSaveAs->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFileSaveAs_Click);
     if (m_ptrFilePrint)
         m_ptrFilePrint->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnFilePrint_Click);
     if (m_ptrSheetAdd)
         m_ptrSheetAdd->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetAdd_Click);
     if (m_ptrSheetDelete)
         m_ptrSheetDelete->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetDelete_Click);
+    if (m_ptrSheetCut)
+        m_ptrSheetCut->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetCut_Click);
     if (m_ptrSheetCopy)
         m_ptrSheetCopy->m_sigClicked.SlotConnect(this, &KvWorkbookView::OnSheetCopy_Click);
     if (m_ptrSheetPaste)
@@ -125,7 +215,7 @@ void KvWorkbookView::InitializeActions()
 
 KvSheetView* KvWorkbookView::CreateSheet()
 {
-    if (!m_ptrSheetBar || CountSheets() >= MAX_SHEETS)
+    if (!m_ptrSheetBar || m_mapSheets.size() >= static_cast<unsigned int>(MAX_SHEETS))
         return nullptr;
     auto* ptrPage = new KvGui::KvTabPage(m_ptrSheetBar);
     ptrPage->Set_objBackBrush(SolidBrush(255, 0, 0));
@@ -181,9 +271,17 @@ void KvWorkbookView::RekeySheets()
         m_mapSheets.atKey(i).m_lngX = static_cast<long>(i);
 }
 
-void KvWorkbookView::OnSheetDelete_Click()
+void KvWorkbookView::ForgetCopiedCells()
 {
     m_objCopySelection.ClearSelection();
+    if (m_ptrCopySource)
+        m_ptrCopySource->m_sigCellsGoing.SlotDisconnect(this);
+    m_ptrCopySource = nullptr;
+}
+
+void KvWorkbookView::OnSheetDelete_Click()
+{
+    ForgetCopiedCells();
     if (!m_ptrSheetBar)
         return;
     const int intIndex = m_ptrSheetBar->GetSelTab();
@@ -224,10 +322,23 @@ void KvWorkbookView::DeleteAllSheets()
     }
 }
 
+void KvWorkbookView::OnSheetCut_Click()
+{
+    // The copy buffer stays: a Paste pastes what the last Copy took.
+    if (KvSheetView* ptrSheet = SelectedSheet())
+        ptrSheet->OnCut(nullptr);
+}
+
 void KvWorkbookView::OnSheetCopy_Click()
 {
-    if (KvSheetView* ptrSheet = SelectedSheet())
-        m_objCopySelection = *ptrSheet->GetSelection();
+    KvSheetView* ptrSheet = SelectedSheet();
+    if (!ptrSheet)
+        return;
+    ForgetCopiedCells();
+    m_objCopySelection = *ptrSheet->GetSelection();
+    // The buffer refers to the sheet's cells: it must let them go with them.
+    m_ptrCopySource = ptrSheet;
+    ptrSheet->m_sigCellsGoing.SlotConnect(this, &KvWorkbookView::ForgetCopiedCells);
 }
 
 void KvWorkbookView::OnSheetPaste_Click()
@@ -269,6 +380,122 @@ void KvWorkbookView::OnSheetPaste_Click()
         }
         ptrSheet->EvaluateSheet();
     }
+}
+
+int KvWorkbookView::Save(KEL::KelElement* ptrElement, std::string /*strName*/, bool blnRecursive)
+{
+    if (!ptrElement)
+        return 0;
+    ptrElement->Set_strName(kRootName);
+    std::string strName = Get_strName();
+    KEL::SetElementVal(ptrElement, "m_strName", strName, false);
+    KEL::SetElementVal(ptrElement, "m_intNumSheets", m_intNumSheets, false);
+    KEL::SetElementVal(ptrElement, "m_mapSheets", m_mapSheets, blnRecursive);
+    return 1;
+}
+
+int KvWorkbookView::Load(KEL::KelElement* ptrElement, std::string /*strName*/)
+{
+    std::string strReason;
+    return LoadDocument(ptrElement, strReason);
+}
+
+int KvWorkbookView::LoadDocument(KEL::KelElement* ptrElement, std::string& strReason)
+{
+    if (!ptrElement)
+        return 0;
+    const std::vector<KEL::KelElement*> vecItems = SheetItems(ptrElement->GetSubElement("m_mapSheets"));
+    // Everything is checked before the first sheet is made: a refusal
+    // halfway would leave half a workbook.
+    if (!m_ptrSheetBar && !vecItems.empty()) {
+        strReason = "the workbook has no sheet bar";
+        return -1;
+    }
+    if (m_mapSheets.size() + vecItems.size() > static_cast<size_t>(MAX_SHEETS)) {
+        strReason = "a workbook holds at most " + std::to_string(MAX_SHEETS) + " sheets";
+        return -1;
+    }
+    for (size_t i = 0; i < vecItems.size(); ++i) {
+        KEL::KelElement* ptrSheet = vecItems[i]->GetSubElement("m_objSheet");
+        std::string strSheetReason;
+        if (ptrSheet && !SheetWouldLoad(ptrSheet, strSheetReason)) {
+            strReason = "sheet " + std::to_string(i + 1) + ": " + strSheetReason;
+            return -1;
+        }
+    }
+    std::string strName;
+    if (KEL::GetElementVal(ptrElement, "m_strName", strName) == 1)
+        Set_strName(strName);
+    KEL::GetElementVal(ptrElement, "m_intNumSheets", m_intNumSheets);
+    for (KEL::KelElement* ptrItem : vecItems) {
+        KvSheetView* ptrSheet = CreateSheet();
+        if (!ptrSheet)
+            break;
+        if (KEL::KelElement* ptrSheetElement = ptrItem->GetSubElement("m_objSheet"))
+            ptrSheet->Load(ptrSheetElement, "m_objSheet");
+    }
+    return 1;
+}
+
+bool KvWorkbookView::WriteWorkbook(const std::string& strPath)
+{
+    KEL::KelElement objRoot;
+    Save(&objRoot, kRootName, true);
+    std::string strText;
+    std::string strError;
+    if (KEL::KelXDLWriter().SaveXDLTree(&objRoot, strText, true) < 0)
+        strError = "the document could not be written as text";
+    else if (WriteDocumentFile(strPath, strText, strError))
+        return true;
+    ReportDocumentError(strPath, strError);
+    return false;
+}
+
+void KvWorkbookView::OnFileNew_Click()
+{
+    DeleteAllSheets();
+    // A Save after New asks for a file: it must not replace the last one.
+    m_strFilePath.clear();
+}
+
+void KvWorkbookView::OnFileOpen_Click()
+{
+    KvGui::KvFileOpenDialog objDialog;
+    AddWorkbookFilters(objDialog);
+    objDialog.Set_ptrParent(this);
+    if (objDialog.Exec() <= 0)
+        return;
+    const std::string strPath = objDialog.Get_strFilePath();
+    std::string strText;
+    std::string strError;
+    KEL::KelElement objRoot;
+    if (!ReadDocumentFile(strPath, strText, strError) || !ParseDocument(strText, kRootName, objRoot, strError) ||
+        LoadDocument(&objRoot, strError) != 1) {
+        ReportDocumentError(strPath, strError);
+        return;
+    }
+    // Only a file read in full becomes the workbook's file.
+    Set_strFilePath(strPath);
+}
+
+void KvWorkbookView::OnFileSave_Click()
+{
+    if (m_strFilePath.empty())
+        OnFileSaveAs_Click();
+    else
+        WriteWorkbook(m_strFilePath);
+}
+
+void KvWorkbookView::OnFileSaveAs_Click()
+{
+    KvGui::KvFileSaveDialog objDialog;
+    AddWorkbookFilters(objDialog);
+    objDialog.Set_ptrParent(this);
+    if (objDialog.Exec() <= 0)
+        return;
+    const std::string strPath = objDialog.Get_strFilePath();
+    if (WriteWorkbook(strPath))
+        Set_strFilePath(strPath);
 }
 
 void KvWorkbookView::OnFilePrint_Click() {}

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../gui/tests/ClipboardProbe.h"
+#include "../../gui/tests/WindowRoot.h"
+#include "kelbase/KelElement.h"
 #include "kvcalc/KvCellData.h"
 #include "kvcalc/KvSheetServer.h"
 #include "kvcalc/KvSheetView.h"
@@ -16,7 +20,9 @@
 #include "kvgui/KvButton.h"
 #include "kvgui/KvTabBar.h"
 #include "kvgui/KvTabPage.h"
+#include "kvplatform/testing_services.h"
 #include "kvtest/PixelCanvas.h"
+#include "kvtest/Watchdog.h"
 
 namespace {
 
@@ -25,6 +31,8 @@ using KV::KvCore::KvColor;
 using KV::KvCore::KvRectI;
 using KV::KvGui::KvTabBar;
 using KV::KvGui::KvTabPage;
+
+const auto* const g_ptrDisplay = ::testing::AddGlobalTestEnvironment(new kvguitest::HeadlessDisplay);
 
 std::string FrameText(const KvRectI& r)
 {
@@ -207,13 +215,17 @@ TEST_F(Workbook, DeletingTheLastTabSelectsTheNewLast)
 TEST_F(Workbook, DeletedSheetLeavesTheServer)
 {
     KvSheetServer* ptrServer = KvSheetServer::GetServerPtr();
+    const size_t uintThreads = kvp::testing::ThreadHandleCount();
     m_ptrBook->OnSheetAdd_Click();
+    ASSERT_GT(kvp::testing::ThreadHandleCount(), uintThreads) << "the sheet's visualiser runs a thread";
     m_ptrBook->GetSheetPtr(0)->Set_strName("GoneSheet");
     ASSERT_TRUE(ptrServer->DoesSheetExist("GoneSheet"));
     Sheets()->SetSelTab(0);
     m_ptrBook->OnSheetDelete_Click();
     EXPECT_FALSE(ptrServer->DoesSheetExist("GoneSheet"));
     EXPECT_EQ(ptrServer->GetSheetPtr("GoneSheet"), nullptr);
+    EXPECT_TRUE(kvtest::WaitUntil([&] { return kvp::testing::ThreadHandleCount() == uintThreads; }))
+        << "its thread has ended";
 }
 
 TEST_F(Workbook, CopyAndPasteBetweenSheets)
@@ -262,6 +274,72 @@ TEST_F(Workbook, CopyAndPasteBetweenSheets)
     // Any Delete empties the buffer.
     m_ptrBook->OnSheetDelete_Click();
     EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
+}
+
+// The copy buffer refers to the source cells: when they go (a resize, a
+// load, the sheet's end) it forgets them and Paste does nothing.
+TEST_F(Workbook, CopyBufferForgetsCellsThatGo)
+{
+    KvSheetView* ptrFrom = m_ptrBook->CreateSheet();
+    KvSheetView* ptrTo = m_ptrBook->CreateSheet();
+    auto CopyThenPaste = [&](const std::function<void()>& fnBetween) {
+        ptrFrom->SetText(1, 1, "from");
+        Select(ptrFrom, 1, 1, 1, 1);
+        Sheets()->SetSelTab(0);
+        m_ptrBook->OnSheetCopy_Click();
+        ASSERT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 1);
+        fnBetween();
+        ptrTo->SetText(2, 2, "before");
+        Select(ptrTo, 2, 2, 2, 2);
+        Sheets()->SetSelTab(1);
+        m_ptrBook->OnSheetPaste_Click();
+    };
+    CopyThenPaste([&] { ptrFrom->Resize(6, 6); });
+    EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
+    EXPECT_EQ(ptrTo->GetText(2, 2), "before");
+
+    CopyThenPaste([&] {
+        KEL::KelElement objRoot;
+        KvSheetView objOther;
+        objOther.Resize(7, 7);
+        objOther.SetText(1, 1, "loaded");
+        objOther.Save(&objRoot, "m_objSheet", true);
+        ASSERT_EQ(ptrFrom->Load(&objRoot, "m_objSheet"), 1);
+    });
+    EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 0);
+    EXPECT_EQ(ptrTo->GetText(2, 2), "before");
+
+    // A copy from the other sheet stops listening to the first.
+    CopyThenPaste([] {});
+    EXPECT_EQ(ptrTo->GetText(2, 2), "from");
+    Select(ptrTo, 3, 3, 3, 3);
+    m_ptrBook->OnSheetCopy_Click();
+    ptrFrom->Resize(5, 5);
+    EXPECT_EQ(m_ptrBook->GetCopySelection()->CountCells(), 1);
+    // The workbook ends with a full buffer: its sheets go first.
+}
+
+// Cut goes through the sheet to the clipboard; the copy buffer keeps what
+// the last Copy took.
+TEST_F(Workbook, CutLeavesTheCopyBuffer)
+{
+    // The clipboard is reached through the window of the root.
+    kvguitest::WindowRoot objRoot(KvRectI(0, 599, 0, 599));
+    auto* ptrBook = new KvWorkbookView(&objRoot);
+    objRoot.AddSubWidget(ptrBook);
+    KvSheetView* ptrSheet = ptrBook->CreateSheet();
+    ptrSheet->SetText(1, 1, "copied");
+    ptrSheet->SetText(2, 1, "cut");
+    Select(ptrSheet, 1, 1, 1, 1);
+    ptrBook->OnSheetCopy_Click();
+    Select(ptrSheet, 2, 1, 2, 1);
+    ptrBook->OnSheetCut_Click();
+    EXPECT_EQ(kvguitest::ClipboardText(), "cut\n");
+    EXPECT_EQ(ptrSheet->GetText(2, 1), "");
+    EXPECT_EQ(ptrBook->GetCopySelection()->CountCells(), 1);
+    Select(ptrSheet, 3, 1, 3, 1);
+    ptrBook->OnSheetPaste_Click();
+    EXPECT_EQ(ptrSheet->GetText(3, 1), "copied");
 }
 
 TEST_F(Workbook, FrameNeverBelowItsMinimum)

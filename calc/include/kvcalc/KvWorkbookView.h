@@ -10,6 +10,10 @@
 #include "kvcore/KvBitmap.h"
 #include "kvgui/KvFrame.h"
 
+namespace KEL {
+class KelElement;
+}
+
 namespace KV {
 namespace KvGui {
 class KvButton;
@@ -48,9 +52,24 @@ public:
     int OnPaint(KvCore::KvPainter* ptrPainter) override;
     KvCore::KvWidget* SetFocusWidget(const KvCore::KvPoint3DI& objPoint) override;
 
+    // The workbook document: the root "m_objWorkbook" holding the name, the
+    // sheet count and every sheet. Load appends the stored sheets after the
+    // present ones; it checks every item first and refuses (-1, nothing
+    // changed) too many sheets or a sheet element the sheet would refuse.
+    int Save(KEL::KelElement* ptrElement, std::string strName, bool blnRecursive) override;
+    int Load(KEL::KelElement* ptrElement, std::string strName) override;
+
+    // File commands. The path changes only when a file was read or written
+    // in full; a failure is reported in a message box naming the file.
+    void OnFileNew_Click();
+    void OnFileOpen_Click();
+    void OnFileSave_Click();
+    void OnFileSaveAs_Click();
     void OnFilePrint_Click();
+    // Sheet commands on the sheet of the selected tab.
     void OnSheetAdd_Click();
     void OnSheetDelete_Click();
+    void OnSheetCut_Click();
     void OnSheetCopy_Click();
     void OnSheetPaste_Click();
     void OnChartDelete_Click();
@@ -67,6 +86,13 @@ private:
     // The sheet shown on the selected tab, null when that page holds none.
     KvSheetView* SelectedSheet();
     void RekeySheets();
+    // The copy buffer's cells are going (their sheet resizes, loads or is
+    // destroyed): the buffer lets them go and stops listening.
+    void ForgetCopiedCells();
+    // Load with the reason of a refusal.
+    int LoadDocument(KEL::KelElement* ptrElement, std::string& strReason);
+    // Writes the document to the path; false (after the message) on failure.
+    bool WriteWorkbook(const std::string& strPath);
     KvGui::KvButton* MakeButton(KvGui::KvTabPage* ptrPage, const KvCore::KvRectI& objFrame, unsigned int uintResource,
                                 KvCore::KvBitmap& objBitmap);
 
@@ -98,6 +124,8 @@ private:
     KvGui::KvTabBar* m_ptrSheetBar = nullptr;
     int m_intNumSheets = 0;
     KvSheetSelection m_objCopySelection;
+    // The sheet whose cells the copy buffer refers to, heard until they go.
+    KvSheetView* m_ptrCopySource = nullptr;
     SheetMap m_mapSheets;
 };
 
