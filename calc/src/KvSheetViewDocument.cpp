@@ -136,28 +136,49 @@ int KvSheetView::Save(KEL::KelElement* ptrElement, std::string /*strName*/, bool
     return 1;
 }
 
+bool KvSheetView::CheckElement(KEL::KelElement* ptrElement, std::string& strReason)
+{
+    long lngRows = 0;
+    long lngCols = 0;
+    if (!ptrElement || !ReadCount(ptrElement, "m_lngRowCount", lngRows) ||
+        !ReadCount(ptrElement, "m_lngColCount", lngCols)) {
+        strReason = "its row or column count is missing or not a number";
+        return false;
+    }
+    const int64_t lngCells = static_cast<int64_t>(std::max(lngRows, 5L)) * static_cast<int64_t>(std::max(lngCols, 5L));
+    if (lngCells > MAX_CELLS) {
+        strReason = "it holds more than " + std::to_string(MAX_CELLS) + " cells";
+        return false;
+    }
+    KEL::KelElement* ptrCells = ptrElement->GetSubElement("m_mapCells");
+    const long lngElements = ptrCells ? ptrCells->CountSubElements() : 0;
+    int64_t lngItems = 0;
+    for (long i = 0; i < lngElements; ++i) {
+        if (IsItemName(ptrCells->GetSubElement(static_cast<unsigned int>(i))->Get_strName()) && ++lngItems > lngCells) {
+            strReason = "it stores more cells than it has";
+            return false;
+        }
+    }
+    return true;
+}
+
 int KvSheetView::Load(KEL::KelElement* ptrElement, std::string /*strName*/)
 {
     if (!ptrElement)
         return 0;
     // Everything is checked before anything changes: a document this sheet
     // cannot hold leaves the sheet as it was.
+    std::string strReason;
+    if (!CheckElement(ptrElement, strReason))
+        return -1;
     long lngRows = 0;
     long lngCols = 0;
-    if (!ReadCount(ptrElement, "m_lngRowCount", lngRows) || !ReadCount(ptrElement, "m_lngColCount", lngCols))
-        return -1;
+    ReadCount(ptrElement, "m_lngRowCount", lngRows);
+    ReadCount(ptrElement, "m_lngColCount", lngCols);
     lngRows = std::max(lngRows, 5L);
     lngCols = std::max(lngCols, 5L);
-    const int64_t lngCells = static_cast<int64_t>(lngRows) * static_cast<int64_t>(lngCols);
-    if (lngCells > MAX_CELLS)
-        return -1;
     KEL::KelElement* ptrCells = ptrElement->GetSubElement("m_mapCells");
     const long lngElements = ptrCells ? ptrCells->CountSubElements() : 0;
-    int64_t lngItems = 0;
-    for (long i = 0; i < lngElements; ++i) {
-        if (IsItemName(ptrCells->GetSubElement(static_cast<unsigned int>(i))->Get_strName()) && ++lngItems > lngCells)
-            return -1;
-    }
 
     std::string strText;
     if (KEL::GetElementVal(ptrElement, "m_strName", strText) == 1)

@@ -1,9 +1,6 @@
 #include "kvcalc/KvWorkbookView.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdint>
-#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "KvDocumentFile.h"
@@ -39,55 +36,6 @@ void AddWorkbookFilters(Dialog& objDialog)
 {
     objDialog.AddFilter("All", "*");
     objDialog.AddFilter("KvWorkbook", "xml");
-}
-
-// A stored sheet count as the sheet reads it: present, a whole number
-// (white space around it aside) within 32 bits.
-bool ReadSheetCount(KEL::KelElement* ptrSheet, const char* szName, int64_t& lngCount)
-{
-    KEL::KelElement* ptrElement = ptrSheet->GetSubElement(szName);
-    if (!ptrElement)
-        return false;
-    const std::string strText = ptrElement->Get_strValue();
-    const char* szStart = strText.c_str();
-    char* szEnd = nullptr;
-    errno = 0;
-    const long long llngValue = std::strtoll(szStart, &szEnd, 10);
-    if (szEnd == szStart || errno == ERANGE || llngValue < INT32_MIN || llngValue > INT32_MAX)
-        return false;
-    for (; *szEnd; ++szEnd)
-        if (*szEnd != ' ' && *szEnd != '\t' && *szEnd != '\r' && *szEnd != '\n')
-            return false;
-    lngCount = llngValue;
-    return true;
-}
-
-// Whether a sheet would take the element: both counts, at most MAX_CELLS
-// cells once raised to 5 x 5, no more cell items than cells. Asked of every
-// item before the workbook makes its first sheet.
-bool SheetWouldLoad(KEL::KelElement* ptrSheet, std::string& strReason)
-{
-    int64_t lngRows = 0;
-    int64_t lngCols = 0;
-    if (!ReadSheetCount(ptrSheet, "m_lngRowCount", lngRows) || !ReadSheetCount(ptrSheet, "m_lngColCount", lngCols)) {
-        strReason = "its row or column count is missing or not a number";
-        return false;
-    }
-    const int64_t lngCells = std::max<int64_t>(lngRows, 5) * std::max<int64_t>(lngCols, 5);
-    if (lngCells > KvSheetView::MAX_CELLS) {
-        strReason = "it holds more than " + std::to_string(KvSheetView::MAX_CELLS) + " cells";
-        return false;
-    }
-    KEL::KelElement* ptrCells = ptrSheet->GetSubElement("m_mapCells");
-    const long lngElements = ptrCells ? ptrCells->CountSubElements() : 0;
-    int64_t lngItems = 0;
-    for (long i = 0; i < lngElements; ++i)
-        if (ptrCells->GetSubElement(static_cast<unsigned int>(i))->Get_strName().find("IT_") != std::string::npos &&
-            ++lngItems > lngCells) {
-            strReason = "it stores more cells than it has";
-            return false;
-        }
-    return true;
 }
 
 // The items of a stored sheet map, in document order.
@@ -418,7 +366,7 @@ int KvWorkbookView::LoadDocument(KEL::KelElement* ptrElement, std::string& strRe
     for (size_t i = 0; i < vecItems.size(); ++i) {
         KEL::KelElement* ptrSheet = vecItems[i]->GetSubElement("m_objSheet");
         std::string strSheetReason;
-        if (ptrSheet && !SheetWouldLoad(ptrSheet, strSheetReason)) {
+        if (ptrSheet && !KvSheetView::CheckElement(ptrSheet, strSheetReason)) {
             strReason = "sheet " + std::to_string(i + 1) + ": " + strSheetReason;
             return -1;
         }

@@ -172,6 +172,10 @@ public:
     // least 5 x 5, one fixed row and column) holding the stored cells as
     // saved, unevaluated, and 1.
     int Load(KEL::KelElement* ptrElement, std::string strName) override;
+    // Whether Load would take the element, asked without a sheet (a
+    // workbook checks every stored sheet before it makes one); false with
+    // the reason.
+    static bool CheckElement(KEL::KelElement* ptrElement, std::string& strReason);
 
     // The menus' handlers. The file commands report a failure in a message
     // box and then leave the file (save) or the sheet (load) as it was.
