@@ -20,6 +20,8 @@ KvPainterGDI::KvPainterGDI()
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
       m_ptrBrushHDC(nullptr),
+      m_blnPenInPlace(false),
+      m_blnBrushInPlace(false),
       m_intPenWidthMade(0),
       m_objPenColorMade(0),
       m_intBrushKindMade(0),
@@ -40,6 +42,8 @@ KvPainterGDI::KvPainterGDI(const KvPainterGDI& objSrc)
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
       m_ptrBrushHDC(nullptr),
+      m_blnPenInPlace(false),
+      m_blnBrushInPlace(false),
       m_intPenWidthMade(0),
       m_objPenColorMade(0),
       m_intBrushKindMade(0),
@@ -92,6 +96,8 @@ void KvPainterGDI::ReleaseNativeObjects()
     m_ptrBrush = nullptr;
     m_ptrPenHDC = nullptr;
     m_ptrBrushHDC = nullptr;
+    m_blnPenInPlace = false;
+    m_blnBrushInPlace = false;
     m_objWinFont = KvWinFont();
 }
 
@@ -99,12 +105,20 @@ void KvPainterGDI::ReleaseFrom(HDC ptrDC)
 {
     if (!ptrDC)
         return;
+    m_blnPenInPlace = false;
+    m_blnBrushInPlace = false;
     SelectObject(ptrDC, GetStockObject(NULL_PEN));
     SelectObject(ptrDC, GetStockObject(NULL_BRUSH));
     SelectObject(ptrDC, GetStockObject(SYSTEM_FONT));
 }
 
-HDC KvPainterGDI::GetCurrHDC() { return m_ptrCurrHDC; }
+HDC KvPainterGDI::GetCurrHDC()
+{
+    // The caller may draw with objects of its own in the context.
+    m_blnPenInPlace = false;
+    m_blnBrushInPlace = false;
+    return m_ptrCurrHDC;
+}
 
 HGLRC KvPainterGDI::GetCurrGLDC() { return nullptr; }
 
@@ -194,8 +208,9 @@ void KvPainterGDI::KvTranslate(int intDX, int intDY)
 
 // The native pen and brush are kept while the values they are made from
 // stay the same: a repaint of many lines or markers in one colour makes one
-// of each. A kept object moving to another context is first taken out of
-// the one it was selected into, so that it can still be deleted.
+// of each, and selects it once. A kept object moving to another context is
+// first taken out of the one it was selected into, so that it can still be
+// deleted.
 void KvPainterGDI::KvSetSystemPen()
 {
     int intWidth = gRound(m_objPen.m_sngWidth);
@@ -209,11 +224,16 @@ void KvPainterGDI::KvSetSystemPen()
         m_ptrPen = CreatePen(PS_SOLID, intWidth, objColor);
         m_intPenWidthMade = intWidth;
         m_objPenColorMade = objColor;
+        m_blnPenInPlace = false;
     } else if (m_ptrPenHDC != m_ptrCurrHDC) {
         SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+        m_blnPenInPlace = false;
+    } else if (m_blnPenInPlace) {
+        return;
     }
     // A pen that could not be made draws nothing rather than the last one.
-    SelectObject(m_ptrCurrHDC, m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN));
+    HGDIOBJ ptrPen = m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN);
+    m_blnPenInPlace = m_ptrPen && SelectObject(m_ptrCurrHDC, ptrPen);
     m_ptrPenHDC = m_ptrCurrHDC;
 }
 
@@ -266,11 +286,16 @@ void KvPainterGDI::KvSetSystemBrush()
             m_ptrBrush = CreateHatchBrush(intKind, objColor);
         m_intBrushKindMade = intKind;
         m_objBrushColorMade = objColor;
+        m_blnBrushInPlace = false;
     } else if (m_ptrBrushHDC != m_ptrCurrHDC) {
         SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+        m_blnBrushInPlace = false;
+    } else if (m_blnBrushInPlace) {
+        return;
     }
     // Without a native brush (a linear gradient) shapes are not filled.
-    SelectObject(m_ptrCurrHDC, m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH));
+    HGDIOBJ ptrBrush = m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH);
+    m_blnBrushInPlace = m_ptrBrush && SelectObject(m_ptrCurrHDC, ptrBrush);
     m_ptrBrushHDC = m_ptrCurrHDC;
 }
 

@@ -182,6 +182,11 @@ private:
     // they are deleted.
     HDC m_ptrPenHDC;
     HDC m_ptrBrushHDC;
+    // Whether the native pen (brush) is still selected where it was put:
+    // cleared whenever the painter's own calls take it out or it hands its
+    // context to a caller, who may select objects of its own.
+    bool m_blnPenInPlace;
+    bool m_blnBrushInPlace;
     // The values the native pen and brush were made from.
     int m_intPenWidthMade;
     COLORREF m_objPenColorMade;

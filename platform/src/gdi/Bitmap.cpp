@@ -46,7 +46,7 @@ LONG Bitmap::WidthBytes() const {
   return static_cast<LONG>(WordStride(m_width, m_bpp));
 }
 
-void Bitmap::Use(bool write, const std::function<void(Surface&)>& fn) {
+void Bitmap::Use(bool write, FunctionRef<void(Surface&)> fn) {
   std::lock_guard<std::mutex> guard(m_mutex);
   Surface s = Surface::Of(m_surface, Monochrome());
   if (!m_dib.empty()) PullDib(s);
@@ -57,7 +57,7 @@ void Bitmap::Use(bool write, const std::function<void(Surface&)>& fn) {
   }
 }
 
-void Bitmap::UsePair(Bitmap& from, Bitmap& to, const std::function<void(const Surface&, Surface&)>& fn) {
+void Bitmap::UsePair(Bitmap& from, Bitmap& to, FunctionRef<void(const Surface&, Surface&)> fn) {
   std::scoped_lock guard(from.m_mutex, to.m_mutex);
   Surface in = Surface::Of(from.m_surface, from.Monochrome());
   if (!from.m_dib.empty()) from.PullDib(in);

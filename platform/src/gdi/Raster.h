@@ -75,6 +75,9 @@ struct RoundBox {
   std::vector<Run> interior;
 };
 RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows);
+// The same into a box whose runs are replaced, so that a caller drawing many
+// small shapes can keep one box and its storage.
+void TraceRoundBox(RoundBox& box, int l, int t, int r, int b, int w, int h, int rows);
 
 // Scanline fill of a polygon with vertices on integer points: the runs of
 // pixels whose centres are inside (even-odd, or non-zero when winding), for
