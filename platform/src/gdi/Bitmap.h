@@ -57,6 +57,8 @@ class Bitmap {
   const int m_height;
   const int m_bpp;
   cairo_surface_t* const m_surface;
+  // The surface's pixels, fixed for its life.
+  const Surface m_pixels;
   std::vector<uint8_t> m_dib;  // DIB section bits, in DIB row order
   bool m_dibBottomUp = false;
   size_t m_dibStride = 0;

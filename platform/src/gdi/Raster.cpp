@@ -123,10 +123,8 @@ BrushPainter::BrushPainter(Surface& surface, const Brush& brush, bool opaque, CO
       m_color(surface.Pixel(brush.color)),
       m_background(surface.Pixel(background)) {}
 
-void BrushPainter::Paint(const Run& run) {
-  if (m_style == BS_SOLID) {
-    m_surface.PutRun(run.y, run.x0, run.x1 + 1, m_color);
-  } else if (m_style == BS_HATCHED && run.y >= 0) {
+void BrushPainter::PaintHatched(const Run& run) {
+  if (run.y >= 0) {
     const int x0 = std::max(run.x0, 0), x1 = std::min(run.x1, m_surface.width - 1);
     for (int x = x0; x <= x1; ++x) {
       if (HatchBit(m_hatch, x & 7, run.y & 7))

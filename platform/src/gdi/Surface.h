@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "kvplatform/gdi.h"
@@ -27,8 +28,15 @@ struct Surface {
   void Put(int x, int y, uint32_t value) {
     if (Contains(x, y)) pixels[y * stride + x] = value;
   }
-  // Fills [x0, x1) of row y, clipped.
-  void PutRun(int y, int x0, int x1, uint32_t value);
+  // Fills [x0, x1) of row y, clipped. Inline: shapes are painted in runs of
+  // a few pixels each.
+  void PutRun(int y, int x0, int x1, uint32_t value) {
+    if (y < 0 || y >= height) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width);
+    if (x0 >= x1) return;
+    std::fill(pixels + y * stride + x0, pixels + y * stride + x1, value);
+  }
 
   // The stored value of a colour: 0x00RRGGBB, or black/white on a
   // monochrome bitmap (GDI's nearest of the two).
