@@ -149,8 +149,7 @@ bool ReadTarget(DeviceContext& dc, FunctionRef<void(const Surface&)> fn) {
   return WithWindowSurface(dc.window, [&](cairo_surface_t* surface) { fn(Surface::Of(surface, false)); });
 }
 
-void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text) {
-  if (!dc.logging) return;
+void Record(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text) {
   kvp::testing::GdiCall call;
   call.op = op;
   call.args.assign(args.begin(), args.end());

@@ -61,11 +61,15 @@ bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, FunctionRef<void(Surfac
 // The same for reading only.
 bool ReadTarget(DeviceContext& dc, FunctionRef<void(const Surface&)> fn);
 
-// Records a call in the DC's log when logging is on (caller holds the mutex).
-// Arguments and text are views, so a DC that does not log copies nothing.
-void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text = {});
+// Records a call in the DC's log (caller holds the mutex).
+void Record(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text);
+// The same when logging is on. Arguments and text are views and the test is
+// inline, so a DC that does not log costs one flag per call.
+inline void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text = {}) {
+  if (dc.logging) Record(dc, op, args, text);
+}
 inline void Log(DeviceContext& dc, const char* op, std::initializer_list<int> args, std::string_view text = {}) {
-  Log(dc, op, std::span<const int>(args.begin(), args.size()), text);
+  if (dc.logging) Record(dc, op, std::span<const int>(args.begin(), args.size()), text);
 }
 
 }  // namespace kvp::gdi
