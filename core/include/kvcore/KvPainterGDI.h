@@ -19,7 +19,9 @@ namespace KvCore {
 // the current context is null and drawing leaves no mark.
 //
 // The native pen and brush are made at a drawing operation when the pen or
-// brush value differs from the one they were made from; the native font is
+// brush value differs from the one they were made from, and selected again
+// only when they left the current context or GetCurrHDC handed it out (its
+// caller may select objects of its own); the native font is
 // made once, at the first text operation, from the font the painter holds
 // then, and later font changes do not change its text.
 class KVCORE_EXPORT KvPainterGDI : public KvPainter {
