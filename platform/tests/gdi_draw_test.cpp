@@ -470,4 +470,41 @@ TEST(GdiPixels, SmallShapesDrawAsTracedInPlace) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// Thin lines in every direction, inside the surface and across each edge,
+// set exactly the pixels of their traced line that lie on the surface, the
+// end pixel left out.
+TEST(GdiPixels, ThinLinesDrawTheirTracedPixels) {
+  constexpr int kW = 30, kH = 20;
+  const POINT ends[] = {{0, 0}, {29, 19}, {15, 10}, {3, 17}, {-4, 8}, {33, 5}, {12, -6}, {20, 25}, {29, 0}, {7, 19}};
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+  int mismatches = 0;
+  for (const POINT& from : ends) {
+    for (const POINT& to : ends) {
+      Canvas canvas(kW, kH);
+      {
+        Tools selected(canvas.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue));
+        MoveToEx(canvas.dc, from.x, from.y, nullptr);
+        LineTo(canvas.dc, to.x, to.y);
+      }
+      const std::vector<uint8_t> bits = canvas.Bits();
+      cairo_surface_flush(image);
+      kvp::gdi::Surface s = kvp::gdi::Surface::Of(image, false);
+      for (int row = 0; row < kH; ++row) s.PutRun(row, 0, kW, kvp::gdi::ToPixel(kWhite));
+      kvp::gdi::LinePixels(from.x, from.y, to.x, to.y, false,
+                           [&](int x, int y) { s.Put(x, y, kvp::gdi::ToPixel(kRed)); });
+      for (int py = 0; py < kH; ++py) {
+        for (int px = 0; px < kW; ++px) {
+          const size_t i = 4 * (static_cast<size_t>(py) * kW + px);
+          const uint32_t drawn = bits[i] | bits[i + 1] << 8 | bits[i + 2] << 16;
+          if (drawn != s.At(px, py) && ++mismatches <= 5)
+            ADD_FAILURE() << "(" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << "): pixel (" << px
+                          << ", " << py << ")";
+        }
+      }
+    }
+  }
+  cairo_surface_destroy(image);
+  EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace

@@ -193,6 +193,12 @@ BOOL LineTo(HDC hdc, int x, int y) {
         for (int y = std::max<int>(y0, 0); y < std::min<int>(y1, s.height); ++y) s.pixels[y * s.stride + from.x] = value;
         return;
       }
+      // Every pixel of the line lies in the box of its ends: inside the
+      // surface (a chart's short segments) none needs clipping.
+      if (s.Contains(from.x, from.y) && s.Contains(to.x, to.y)) {
+        LinePixels(from.x, from.y, to.x, to.y, false, [&](int px, int py) { s.pixels[py * s.stride + px] = value; });
+        return;
+      }
       LinePixels(from.x, from.y, to.x, to.y, false, [&](int px, int py) { s.Put(px, py, value); });
       return;
     }

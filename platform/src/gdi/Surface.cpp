@@ -17,12 +17,6 @@ Surface Surface::Of(cairo_surface_t* surface, bool monochrome) {
   return s;
 }
 
-uint32_t Surface::Pixel(COLORREF color) const {
-  if (!monochrome) return ToPixel(color);
-  int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);
-  return sum >= 3 * 128 ? 0xFFFFFF : 0;
-}
-
 void Surface::SetSource(cairo_t* cr, COLORREF color) const {
   uint32_t p = Pixel(color);
   cairo_set_source_rgb(cr, ((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0);

@@ -49,4 +49,10 @@ struct Surface {
 inline uint32_t ToPixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 inline COLORREF ToColorRef(uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF); }
 
+inline uint32_t Surface::Pixel(COLORREF color) const {
+  if (!monochrome) return ToPixel(color);
+  int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);
+  return sum >= 3 * 128 ? 0xFFFFFF : 0;
+}
+
 }  // namespace kvp::gdi
