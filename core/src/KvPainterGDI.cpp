@@ -1,5 +1,7 @@
 #include "kvcore/KvPainterGDI.h"
 
+#include <atomic>
+
 #include "KvGdiValues.h"
 #include "kvcore/KvMath.h"
 
@@ -22,6 +24,7 @@ KvPainterGDI::KvPainterGDI()
       m_ptrBrushHDC(nullptr),
       m_blnPenInPlace(false),
       m_blnBrushInPlace(false),
+      m_uintSelectionsSeen(0),
       m_intPenWidthMade(0),
       m_objPenColorMade(0),
       m_intBrushKindMade(0),
@@ -44,6 +47,7 @@ KvPainterGDI::KvPainterGDI(const KvPainterGDI& objSrc)
       m_ptrBrushHDC(nullptr),
       m_blnPenInPlace(false),
       m_blnBrushInPlace(false),
+      m_uintSelectionsSeen(0),
       m_intPenWidthMade(0),
       m_objPenColorMade(0),
       m_intBrushKindMade(0),
@@ -107,9 +111,9 @@ void KvPainterGDI::ReleaseFrom(HDC ptrDC)
         return;
     m_blnPenInPlace = false;
     m_blnBrushInPlace = false;
-    SelectObject(ptrDC, GetStockObject(NULL_PEN));
-    SelectObject(ptrDC, GetStockObject(NULL_BRUSH));
-    SelectObject(ptrDC, GetStockObject(SYSTEM_FONT));
+    SelectCounted(ptrDC, GetStockObject(NULL_PEN));
+    SelectCounted(ptrDC, GetStockObject(NULL_BRUSH));
+    SelectCounted(ptrDC, GetStockObject(SYSTEM_FONT));
 }
 
 HDC KvPainterGDI::GetCurrHDC()
@@ -217,7 +221,7 @@ void KvPainterGDI::KvSetSystemPen()
     COLORREF objColor = ToColorRef(m_objPen.m_objColor);
     if (!m_ptrPen || intWidth != m_intPenWidthMade || objColor != m_objPenColorMade) {
         if (m_ptrPen) {
-            SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+            SelectCounted(m_ptrPenHDC, GetStockObject(NULL_PEN));
             DeleteObject(m_ptrPen);
         }
         // Style and join are not used: every pen is solid.
@@ -226,14 +230,14 @@ void KvPainterGDI::KvSetSystemPen()
         m_objPenColorMade = objColor;
         m_blnPenInPlace = false;
     } else if (m_ptrPenHDC != m_ptrCurrHDC) {
-        SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+        SelectCounted(m_ptrPenHDC, GetStockObject(NULL_PEN));
         m_blnPenInPlace = false;
-    } else if (m_blnPenInPlace) {
+    } else if (m_blnPenInPlace && SelectedLast()) {
         return;
     }
     // A pen that could not be made draws nothing rather than the last one.
     HGDIOBJ ptrPen = m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN);
-    m_blnPenInPlace = m_ptrPen && SelectObject(m_ptrCurrHDC, ptrPen);
+    m_blnPenInPlace = m_ptrPen && SelectCounted(m_ptrCurrHDC, ptrPen);
     m_ptrPenHDC = m_ptrCurrHDC;
 }
 
@@ -275,7 +279,7 @@ void KvPainterGDI::KvSetSystemBrush()
     COLORREF objColor = ToColorRef(m_objBrush.m_objColor);
     if (!m_ptrBrush || intKind != m_intBrushKindMade || objColor != m_objBrushColorMade) {
         if (m_ptrBrush) {
-            SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+            SelectCounted(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
             DeleteObject(m_ptrBrush);
         }
         if (intKind == kSolidBrush)
@@ -288,14 +292,14 @@ void KvPainterGDI::KvSetSystemBrush()
         m_objBrushColorMade = objColor;
         m_blnBrushInPlace = false;
     } else if (m_ptrBrushHDC != m_ptrCurrHDC) {
-        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+        SelectCounted(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
         m_blnBrushInPlace = false;
-    } else if (m_blnBrushInPlace) {
+    } else if (m_blnBrushInPlace && SelectedLast()) {
         return;
     }
     // Without a native brush (a linear gradient) shapes are not filled.
     HGDIOBJ ptrBrush = m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH);
-    m_blnBrushInPlace = m_ptrBrush && SelectObject(m_ptrCurrHDC, ptrBrush);
+    m_blnBrushInPlace = m_ptrBrush && SelectCounted(m_ptrCurrHDC, ptrBrush);
     m_ptrBrushHDC = m_ptrCurrHDC;
 }
 
@@ -321,6 +325,25 @@ void KvPainterGDI::MakeWinFont(const KvFont& objFont)
     GetTextMetricsA(ptrScreen, &m_objWinFont.m_objMetrics);
     SelectObject(ptrScreen, ptrOld);
     ReleaseDC(nullptr, ptrScreen);
+}
+
+namespace {
+
+// Selections of pens, brushes and fonts by every GDI painter.
+std::atomic<unsigned int> s_uintSelections{0};
+
+} // namespace
+
+bool KvPainterGDI::SelectedLast() const
+{
+    return s_uintSelections.load(std::memory_order_relaxed) == m_uintSelectionsSeen;
+}
+
+HGDIOBJ KvPainterGDI::SelectCounted(HDC ptrDC, HGDIOBJ ptrObject)
+{
+    HGDIOBJ ptrPrevious = SelectObject(ptrDC, ptrObject);
+    m_uintSelectionsSeen = s_uintSelections.fetch_add(1, std::memory_order_relaxed) + 1;
+    return ptrPrevious;
 }
 
 void KvPainterGDI::PreparePenAndBrush()

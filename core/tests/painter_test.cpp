@@ -407,3 +407,21 @@ TEST_F(PainterCanvas, OwnObjectsSelectedByACallerGiveWayToThePaintersOnes)
     EXPECT_TRUE(DeleteObject(ptrBlue));
     EXPECT_TRUE(DeleteObject(ptrBlueBrush));
 }
+
+// A copy draws into the same canvases: drawing in turns, each painter still
+// draws in its own pen.
+TEST_F(PainterCanvas, APainterAndItsCopyDrawingInTurnsKeepTheirPens)
+{
+    UseRed();
+    KvPainterGDI objCopy(m_objPainter);
+    KvPen objBlue(KvColor(0, 0, 255), SolidLine, 1.0f);
+    objCopy.Set_objPen(objBlue);
+    for (int y = 2; y < 30; y += 4) {
+        m_objPainter.KvDrawLine(2, y, 30, y, false);
+        objCopy.KvDrawLine(2, y + 2, 30, y + 2, false);
+    }
+    for (int y = 2; y < 30; y += 4) {
+        EXPECT_EQ(At(10, y), kRed) << y;
+        EXPECT_EQ(At(10, y + 2), kvcoretest::kBlue) << y;
+    }
+}

@@ -157,6 +157,10 @@ private:
     void CopyFrom(const KvPainterGDI& objSrc);
     // Pen and brush made and selected into the current context.
     void PreparePenAndBrush();
+    // Whether this painter's own selections are the last of any painter.
+    bool SelectedLast() const;
+    // Selects an object into a context, counted among all painters'.
+    HGDIOBJ SelectCounted(HDC ptrDC, HGDIOBJ ptrObject);
     // The once-made font selected into the current context, which may be a
     // memory context made since the font was.
     void PrepareFont();
@@ -189,6 +193,10 @@ private:
     // context to a caller, who may select objects of its own.
     bool m_blnPenInPlace;
     bool m_blnBrushInPlace;
+    // The count of selections by all GDI painters after this one's last:
+    // another painter (a copy drawing into the same canvases) may have
+    // replaced its objects when the count has moved on.
+    unsigned int m_uintSelectionsSeen;
     // The values the native pen and brush were made from.
     int m_intPenWidthMade;
     COLORREF m_objPenColorMade;
