@@ -24,6 +24,10 @@ namespace {
 // stays good only while none was.
 std::atomic<uint64_t> g_dcRemovals{0};
 
+// Set when the thread's last look-up is destroyed at its exit: other
+// thread-local objects destroyed later may still release DCs.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_lastFoundGone = false;
+
 }  // namespace
 
 // A repaint makes thousands of calls on one DC: each thread keeps the DC it
@@ -34,7 +38,9 @@ std::shared_ptr<DeviceContext> FindDC(HDC hdc) {
     HDC hdc = nullptr;
     uint64_t removals = 0;
     std::weak_ptr<DeviceContext> dc;
+    ~LastFound() { t_lastFoundGone = true; }
   };
+  if (t_lastFoundGone) return DCs().Find(reinterpret_cast<uintptr_t>(hdc));
   [[gnu::tls_model("initial-exec")]] thread_local LastFound t_last;
   const uint64_t removals = g_dcRemovals.load(std::memory_order_acquire);
   if (hdc && hdc == t_last.hdc && removals == t_last.removals)

@@ -72,15 +72,20 @@ constexpr int kKeptSide = 64;
 // The runs of the box [lt, rb) with corners w x h: a kept small shape at the
 // origin (the caller moves it by lt), or the runs traced in place into
 // traced, rows [0, rows) only.
+// Set when the thread's kept shape is destroyed at its exit, before other
+// thread-local objects that may still draw.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_keptGone = false;
+
 const RoundBox& ShapeRuns(RoundBox& traced, POINT lt, POINT rb, int w, int h, int rows) {
   const int width = rb.x - lt.x, height = rb.y - lt.y;
-  if (width > kKeptSide || height > kKeptSide) {
+  if (width > kKeptSide || height > kKeptSide || t_keptGone) {
     TraceRoundBox(traced, lt.x, lt.y, rb.x, rb.y, w, h, rows);
     return traced;
   }
   struct Kept {
     int width = -1, height = -1, w = -1, h = -1;
     RoundBox box;
+    ~Kept() { t_keptGone = true; }
   };
   [[gnu::tls_model("initial-exec")]] thread_local Kept t_kept;
   if (t_kept.width != width || t_kept.height != height || t_kept.w != w || t_kept.h != h) {
