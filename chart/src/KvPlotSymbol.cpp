@@ -41,29 +41,44 @@ int KvPlotSymbol::Draw(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter)
         return 0;
+    // A curve draws one marker per data point: each shape builds only the
+    // geometry it hands to the painter.
+    if (m_objSymType < SymbolPlus || m_objSymType > SymbolStar) {
+        ptrPainter->KvDrawPoint(m_objCanvasPos, m_intSize, false);
+        return 1;
+    }
     const long h = static_cast<long>(KEL::Math::hround(m_intSize / 2.0, 0));
     const long cx = m_objCanvasPos.x;
     const long cy = m_objCanvasPos.y;
-    KvCore::KvRectI objBox(cx - h, cx + h, cy - h, cy + h);
-    KvLineI objHoriz(KvPoint3DI(cx - h, cy, 0), KvPoint3DI(cx + h, cy, 0));
-    KvLineI objVert(KvPoint3DI(cx, cy - h, 0), KvPoint3DI(cx, cy + h, 0));
-    KvLineI objFall(KvPoint3DI(cx - h, cy - h, 0), KvPoint3DI(cx + h, cy + h, 0));
-    KvLineI objRise(KvPoint3DI(cx + h, cy - h, 0), KvPoint3DI(cx - h, cy + h, 0));
-    switch (m_objSymType) {
-    case SymbolPlus:
+    auto fnPlus = [&] {
+        KvLineI objHoriz(KvPoint3DI(cx - h, cy, 0), KvPoint3DI(cx + h, cy, 0));
+        KvLineI objVert(KvPoint3DI(cx, cy - h, 0), KvPoint3DI(cx, cy + h, 0));
         ptrPainter->KvDrawLine(objHoriz, false);
         ptrPainter->KvDrawLine(objVert, false);
-        break;
-    case SymbolCross:
+    };
+    auto fnCross = [&] {
+        KvLineI objFall(KvPoint3DI(cx - h, cy - h, 0), KvPoint3DI(cx + h, cy + h, 0));
+        KvLineI objRise(KvPoint3DI(cx + h, cy - h, 0), KvPoint3DI(cx - h, cy + h, 0));
         ptrPainter->KvDrawLine(objFall, false);
         ptrPainter->KvDrawLine(objRise, false);
+    };
+    switch (m_objSymType) {
+    case SymbolPlus:
+        fnPlus();
         break;
-    case SymbolTriangleUp:
+    case SymbolCross:
+        fnCross();
+        break;
+    case SymbolTriangleUp: {
+        KvCore::KvRectI objBox(cx - h, cx + h, cy - h, cy + h);
         ptrPainter->KvDrawTriangleUp(objBox, 0, false);
         break;
-    case SymbolSquare:
+    }
+    case SymbolSquare: {
+        KvCore::KvRectI objBox(cx - h, cx + h, cy - h, cy + h);
         ptrPainter->KvFillRect(objBox, false);
         break;
+    }
     case SymbolDiamond: {
         KvCore::KvPolylineI objDiamond;
         objDiamond.PushBack(KvPoint3DI(cx, cy - h, 0));
@@ -74,14 +89,9 @@ int KvPlotSymbol::Draw(KvCore::KvPainter* ptrPainter)
         ptrPainter->KvDrawPolygon(objDiamond, KvCore::OddEvenFill, false);
         break;
     }
-    case SymbolStar:
-        ptrPainter->KvDrawLine(objHoriz, false);
-        ptrPainter->KvDrawLine(objVert, false);
-        ptrPainter->KvDrawLine(objFall, false);
-        ptrPainter->KvDrawLine(objRise, false);
-        break;
     default:
-        ptrPainter->KvDrawPoint(m_objCanvasPos, m_intSize, false);
+        fnPlus();
+        fnCross();
         break;
     }
     return 1;

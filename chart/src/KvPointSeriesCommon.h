@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "KvDrawColours.h"
 #include "KvItemBounds.h"
@@ -62,28 +63,44 @@ public:
             return 1;
         KvCore::KvPainterState objKeep(ptrPainter);
         UseDrawColours(ptrPainter, objSeries.m_objForeColor, objSeries.m_objBackColor);
+        // Every point is converted once, for its lines and its marker alike.
+        struct Pixel {
+            float sngX, sngY;
+            long x, y;
+            bool blnShown;
+        };
+        std::vector<Pixel> arrPixels(arrPoints.size());
+        for (std::size_t i = 0; i < arrPoints.size(); ++i) {
+            Pixel& objPixel = arrPixels[i];
+            objPixel.sngX = static_cast<float>(arrPoints[i].x);
+            objPixel.sngY = static_cast<float>(arrPoints[i].y);
+            objPixel.x = objPixel.y = 0;
+            objPixel.blnShown = PointPixel(objSeries, objPixel.sngX, objPixel.sngY, objPixel.x, objPixel.y);
+        }
         if (blnLines) {
-            for (std::size_t i = 0; i + 1 < arrPoints.size(); ++i) {
-                long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-                if (!PointPixel(objSeries, static_cast<float>(arrPoints[i].x), static_cast<float>(arrPoints[i].y), x0, y0) ||
-                    !PointPixel(objSeries, static_cast<float>(arrPoints[i + 1].x),
-                                static_cast<float>(arrPoints[i + 1].y), x1, y1))
-                    continue;
-                ptrPainter->KvDrawLine(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
-                                       static_cast<int>(y1), false);
+            for (std::size_t i = 0; i + 1 < arrPixels.size(); ++i) {
+                const Pixel& objFrom = arrPixels[i];
+                const Pixel& objTo = arrPixels[i + 1];
+                if (objFrom.blnShown && objTo.blnShown)
+                    ptrPainter->KvDrawLine(static_cast<int>(objFrom.x), static_cast<int>(objFrom.y),
+                                           static_cast<int>(objTo.x), static_cast<int>(objTo.y), false);
             }
         }
+        // The marker's model position is not drawn: only the last point's
+        // stays, set once.
         KvPlotSymbol& objSymbol = objSeries.m_objSymbol;
-        for (const KvCore::KvPoint3DF& objPoint : arrPoints) {
-            const float sngX = static_cast<float>(objPoint.x);
-            const float sngY = static_cast<float>(objPoint.y);
-            long x = 0, y = 0;
-            if (!PointPixel(objSeries, sngX, sngY, x, y))
+        KvCore::KvPoint3DI objCanvas(0, 0, 0);
+        const Pixel* ptrLast = nullptr;
+        for (const Pixel& objPixel : arrPixels) {
+            if (!objPixel.blnShown)
                 continue;
-            objSymbol.Set_objModelPos(KvCore::KvPoint3DF(sngX, sngY, 0));
-            objSymbol.Set_objCanvasPos(KvCore::KvPoint3DI(x, y, 0));
+            objCanvas.Set(objPixel.x, objPixel.y, 0);
+            objSymbol.Set_objCanvasPos(objCanvas);
             objSymbol.Draw(ptrPainter);
+            ptrLast = &objPixel;
         }
+        if (ptrLast)
+            objSymbol.Set_objModelPos(KvCore::KvPoint3DF(ptrLast->sngX, ptrLast->sngY, 0));
         return 1;
     }
 

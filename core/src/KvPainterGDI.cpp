@@ -1,5 +1,7 @@
 #include "kvcore/KvPainterGDI.h"
 
+#include <atomic>
+
 #include "KvGdiValues.h"
 #include "kvcore/KvMath.h"
 
@@ -20,6 +22,9 @@ KvPainterGDI::KvPainterGDI()
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
       m_ptrBrushHDC(nullptr),
+      m_blnPenInPlace(false),
+      m_blnBrushInPlace(false),
+      m_uintSelectionsSeen(0),
       m_intPenWidthMade(0),
       m_objPenColorMade(0),
       m_intBrushKindMade(0),
@@ -40,6 +45,9 @@ KvPainterGDI::KvPainterGDI(const KvPainterGDI& objSrc)
       m_ptrOldObject(nullptr),
       m_ptrPenHDC(nullptr),
       m_ptrBrushHDC(nullptr),
+      m_blnPenInPlace(false),
+      m_blnBrushInPlace(false),
+      m_uintSelectionsSeen(0),
       m_intPenWidthMade(0),
       m_objPenColorMade(0),
       m_intBrushKindMade(0),
@@ -92,6 +100,8 @@ void KvPainterGDI::ReleaseNativeObjects()
     m_ptrBrush = nullptr;
     m_ptrPenHDC = nullptr;
     m_ptrBrushHDC = nullptr;
+    m_blnPenInPlace = false;
+    m_blnBrushInPlace = false;
     m_objWinFont = KvWinFont();
 }
 
@@ -99,12 +109,20 @@ void KvPainterGDI::ReleaseFrom(HDC ptrDC)
 {
     if (!ptrDC)
         return;
-    SelectObject(ptrDC, GetStockObject(NULL_PEN));
-    SelectObject(ptrDC, GetStockObject(NULL_BRUSH));
-    SelectObject(ptrDC, GetStockObject(SYSTEM_FONT));
+    m_blnPenInPlace = false;
+    m_blnBrushInPlace = false;
+    SelectCounted(ptrDC, GetStockObject(NULL_PEN));
+    SelectCounted(ptrDC, GetStockObject(NULL_BRUSH));
+    SelectCounted(ptrDC, GetStockObject(SYSTEM_FONT));
 }
 
-HDC KvPainterGDI::GetCurrHDC() { return m_ptrCurrHDC; }
+HDC KvPainterGDI::GetCurrHDC()
+{
+    // The caller may draw with objects of its own in the context.
+    m_blnPenInPlace = false;
+    m_blnBrushInPlace = false;
+    return m_ptrCurrHDC;
+}
 
 HGLRC KvPainterGDI::GetCurrGLDC() { return nullptr; }
 
@@ -194,26 +212,32 @@ void KvPainterGDI::KvTranslate(int intDX, int intDY)
 
 // The native pen and brush are kept while the values they are made from
 // stay the same: a repaint of many lines or markers in one colour makes one
-// of each. A kept object moving to another context is first taken out of
-// the one it was selected into, so that it can still be deleted.
+// of each, and selects it once. A kept object moving to another context is
+// first taken out of the one it was selected into, so that it can still be
+// deleted.
 void KvPainterGDI::KvSetSystemPen()
 {
     int intWidth = gRound(m_objPen.m_sngWidth);
     COLORREF objColor = ToColorRef(m_objPen.m_objColor);
     if (!m_ptrPen || intWidth != m_intPenWidthMade || objColor != m_objPenColorMade) {
         if (m_ptrPen) {
-            SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+            SelectCounted(m_ptrPenHDC, GetStockObject(NULL_PEN));
             DeleteObject(m_ptrPen);
         }
         // Style and join are not used: every pen is solid.
         m_ptrPen = CreatePen(PS_SOLID, intWidth, objColor);
         m_intPenWidthMade = intWidth;
         m_objPenColorMade = objColor;
+        m_blnPenInPlace = false;
     } else if (m_ptrPenHDC != m_ptrCurrHDC) {
-        SelectObject(m_ptrPenHDC, GetStockObject(NULL_PEN));
+        SelectCounted(m_ptrPenHDC, GetStockObject(NULL_PEN));
+        m_blnPenInPlace = false;
+    } else if (m_blnPenInPlace && SelectedLast()) {
+        return;
     }
     // A pen that could not be made draws nothing rather than the last one.
-    SelectObject(m_ptrCurrHDC, m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN));
+    HGDIOBJ ptrPen = m_ptrPen ? static_cast<HGDIOBJ>(m_ptrPen) : GetStockObject(NULL_PEN);
+    m_blnPenInPlace = m_ptrPen && SelectCounted(m_ptrCurrHDC, ptrPen);
     m_ptrPenHDC = m_ptrCurrHDC;
 }
 
@@ -255,7 +279,7 @@ void KvPainterGDI::KvSetSystemBrush()
     COLORREF objColor = ToColorRef(m_objBrush.m_objColor);
     if (!m_ptrBrush || intKind != m_intBrushKindMade || objColor != m_objBrushColorMade) {
         if (m_ptrBrush) {
-            SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+            SelectCounted(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
             DeleteObject(m_ptrBrush);
         }
         if (intKind == kSolidBrush)
@@ -266,11 +290,16 @@ void KvPainterGDI::KvSetSystemBrush()
             m_ptrBrush = CreateHatchBrush(intKind, objColor);
         m_intBrushKindMade = intKind;
         m_objBrushColorMade = objColor;
+        m_blnBrushInPlace = false;
     } else if (m_ptrBrushHDC != m_ptrCurrHDC) {
-        SelectObject(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+        SelectCounted(m_ptrBrushHDC, GetStockObject(NULL_BRUSH));
+        m_blnBrushInPlace = false;
+    } else if (m_blnBrushInPlace && SelectedLast()) {
+        return;
     }
     // Without a native brush (a linear gradient) shapes are not filled.
-    SelectObject(m_ptrCurrHDC, m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH));
+    HGDIOBJ ptrBrush = m_ptrBrush ? static_cast<HGDIOBJ>(m_ptrBrush) : GetStockObject(NULL_BRUSH);
+    m_blnBrushInPlace = m_ptrBrush && SelectCounted(m_ptrCurrHDC, ptrBrush);
     m_ptrBrushHDC = m_ptrCurrHDC;
 }
 
@@ -296,6 +325,25 @@ void KvPainterGDI::MakeWinFont(const KvFont& objFont)
     GetTextMetricsA(ptrScreen, &m_objWinFont.m_objMetrics);
     SelectObject(ptrScreen, ptrOld);
     ReleaseDC(nullptr, ptrScreen);
+}
+
+namespace {
+
+// Selections of pens, brushes and fonts by every GDI painter.
+std::atomic<unsigned int> s_uintSelections{0};
+
+} // namespace
+
+bool KvPainterGDI::SelectedLast() const
+{
+    return s_uintSelections.load(std::memory_order_relaxed) == m_uintSelectionsSeen;
+}
+
+HGDIOBJ KvPainterGDI::SelectCounted(HDC ptrDC, HGDIOBJ ptrObject)
+{
+    HGDIOBJ ptrPrevious = SelectObject(ptrDC, ptrObject);
+    m_uintSelectionsSeen = s_uintSelections.fetch_add(1, std::memory_order_relaxed) + 1;
+    return ptrPrevious;
 }
 
 void KvPainterGDI::PreparePenAndBrush()

@@ -380,3 +380,48 @@ TEST(PainterNativeObjects, CopiesOwnTheirFonts)
     }
     EXPECT_EQ(kvp::testing::TakeGdiCensus(), objBefore);
 }
+
+// The painter selects its pen and brush once while they stay in place; a
+// caller that takes the context and selects its own does not keep them for
+// the painter's next shapes.
+TEST_F(PainterCanvas, OwnObjectsSelectedByACallerGiveWayToThePaintersOnes)
+{
+    UseRed();
+    m_objPainter.KvDrawLine(2, 5, 30, 5, false);
+    HDC ptrDC = m_objPainter.GetCurrHDC();
+    HPEN ptrBlue = CreatePen(PS_SOLID, 1, kvcoretest::kBlue);
+    HBRUSH ptrBlueBrush = CreateSolidBrush(kvcoretest::kBlue);
+    SelectObject(ptrDC, ptrBlue);
+    SelectObject(ptrDC, ptrBlueBrush);
+    m_objPainter.KvDrawLine(2, 10, 30, 10, false);
+    KV::KvCore::KvRectI objBox(5, 15, 20, 30);
+    m_objPainter.KvDrawRect(objBox, false);
+    EXPECT_EQ(At(10, 5), kRed);
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(5, 20), kRed);
+    EXPECT_EQ(At(10, 25), kRed);
+    std::vector<kvp::testing::GdiCall> arrLines = Calls("LineTo");
+    ASSERT_EQ(arrLines.size(), 2u);
+    EXPECT_EQ(arrLines[1].pen, kRed);
+    // Taken out again, the caller's objects can be deleted.
+    EXPECT_TRUE(DeleteObject(ptrBlue));
+    EXPECT_TRUE(DeleteObject(ptrBlueBrush));
+}
+
+// A copy draws into the same canvases: drawing in turns, each painter still
+// draws in its own pen.
+TEST_F(PainterCanvas, APainterAndItsCopyDrawingInTurnsKeepTheirPens)
+{
+    UseRed();
+    KvPainterGDI objCopy(m_objPainter);
+    KvPen objBlue(KvColor(0, 0, 255), SolidLine, 1.0f);
+    objCopy.Set_objPen(objBlue);
+    for (int y = 2; y < 30; y += 4) {
+        m_objPainter.KvDrawLine(2, y, 30, y, false);
+        objCopy.KvDrawLine(2, y + 2, 30, y + 2, false);
+    }
+    for (int y = 2; y < 30; y += 4) {
+        EXPECT_EQ(At(10, y), kRed) << y;
+        EXPECT_EQ(At(10, y + 2), kvcoretest::kBlue) << y;
+    }
+}

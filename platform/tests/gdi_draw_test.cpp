@@ -1,10 +1,12 @@
 // Pixel rules of the drawing primitives: GDI's edges, its 1-px pens, brushes
-// and hatches, text backgrounds and the viewport origin.
+// and hatches, text backgrounds and the viewport origin; small shapes drawn
+// like the same shapes traced in place.
 
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+#include "gdi/Raster.h"
 #include "gdi_test_support.h"
 
 using namespace gditest;
@@ -388,6 +390,121 @@ TEST(GdiPixels, HugeCoordinatesStayBounded) {
   SetViewportOrgEx(canvas.dc, 2000000000, 2000000000, nullptr);
   Rectangle(canvas.dc, 2000000000, 2000000000, 2100000000, 2100000000);
   EXPECT_EQ(canvas.Count(kWhite), 40 * 40);
+}
+
+// Small boxes and ellipses (a chart's markers) are traced once and moved into
+// place: every pixel equals that of the shape traced where it stands, for any
+// size, pen and brush, clipped at each edge of the surface.
+TEST(GdiPixels, SmallShapesDrawAsTracedInPlace) {
+  constexpr int kW = 40, kH = 30;
+  constexpr COLORREF kBack = RGB(255, 255, 0);
+  struct Tool {
+    const char* name;
+    int penStyle;  // PS_SOLID (1 px red) or PS_NULL
+    int brushStyle;  // BS_SOLID (blue), BS_HATCHED (green cross, opaque) or BS_NULL
+  };
+  const Tool tools[] = {{"pen, solid brush", PS_SOLID, BS_SOLID},
+                        {"pen, hatch", PS_SOLID, BS_HATCHED},
+                        {"no pen, hatch", PS_NULL, BS_HATCHED},
+                        {"pen, no brush", PS_SOLID, BS_NULL}};
+  // Corner sizes: -1 for an ellipse, else RoundRect's.
+  const int corners[] = {-1, 4};
+  const int sides[] = {1, 2, 3, 4, 5, 6, 7, 9, 12};
+  const int xs[] = {-9, -3, 0, 6, kW - 7, kW - 2, kW + 1};
+  const int ys[] = {-9, -2, 0, 5, kH - 6, kH - 1};
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+  int mismatches = 0;
+  for (const Tool& tool : tools) {
+    for (int corner : corners) {
+      for (int width : sides) {
+        for (int height : sides) {
+          for (int x : xs) {
+            for (int y : ys) {
+              Canvas canvas(kW, kH);
+              SetBkColor(canvas.dc, kBack);
+              HPEN pen = tool.penStyle == PS_NULL ? static_cast<HPEN>(GetStockObject(NULL_PEN))
+                                                  : CreatePen(PS_SOLID, 1, kRed);
+              HBRUSH brush = tool.brushStyle == BS_SOLID     ? CreateSolidBrush(kBlue)
+                             : tool.brushStyle == BS_HATCHED ? CreateHatchBrush(HS_DIAGCROSS, kGreen)
+                                                             : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+              {
+                Tools selected(canvas.dc, pen, brush);
+                if (corner < 0)
+                  Ellipse(canvas.dc, x, y, x + width, y + height);
+                else
+                  RoundRect(canvas.dc, x, y, x + width, y + height, corner, corner);
+              }
+              const std::vector<uint8_t> bits = canvas.Bits();
+
+              // The shape traced in place, as every size used to be.
+              cairo_surface_flush(image);
+              kvp::gdi::Surface s = kvp::gdi::Surface::Of(image, false);
+              for (int row = 0; row < kH; ++row) s.PutRun(row, 0, kW, kvp::gdi::ToPixel(kWhite));
+              const int cw = corner < 0 ? width : corner, ch = corner < 0 ? height : corner;
+              const kvp::gdi::RoundBox box = kvp::gdi::TraceRoundBox(x, y, x + width, y + height, cw, ch, kH);
+              kvp::gdi::Brush brushValue{tool.brushStyle, HS_DIAGCROSS,
+                                         tool.brushStyle == BS_SOLID ? kBlue : kGreen};
+              kvp::gdi::BrushPainter painter(s, brushValue, true, kBack);
+              painter.Paint(box.interior);
+              if (tool.penStyle == PS_NULL)
+                painter.Paint(box.outline);
+              else
+                for (const kvp::gdi::Run& run : box.outline) s.PutRun(run.y, run.x0, run.x1 + 1, kvp::gdi::ToPixel(kRed));
+
+              for (int py = 0; py < kH; ++py) {
+                for (int px = 0; px < kW; ++px) {
+                  const size_t i = 4 * (static_cast<size_t>(py) * kW + px);
+                  const uint32_t drawn = bits[i] | bits[i + 1] << 8 | bits[i + 2] << 16;
+                  if (drawn != s.At(px, py) && ++mismatches <= 5)
+                    ADD_FAILURE() << tool.name << ", corner " << corner << ", " << width << " x " << height
+                                  << " at (" << x << ", " << y << "): pixel (" << px << ", " << py << ")";
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  cairo_surface_destroy(image);
+  EXPECT_EQ(mismatches, 0);
+}
+
+// Thin lines in every direction, inside the surface and across each edge,
+// set exactly the pixels of their traced line that lie on the surface, the
+// end pixel left out.
+TEST(GdiPixels, ThinLinesDrawTheirTracedPixels) {
+  constexpr int kW = 30, kH = 20;
+  const POINT ends[] = {{0, 0}, {29, 19}, {15, 10}, {3, 17}, {-4, 8}, {33, 5}, {12, -6}, {20, 25}, {29, 0}, {7, 19}};
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+  int mismatches = 0;
+  for (const POINT& from : ends) {
+    for (const POINT& to : ends) {
+      Canvas canvas(kW, kH);
+      {
+        Tools selected(canvas.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kBlue));
+        MoveToEx(canvas.dc, from.x, from.y, nullptr);
+        LineTo(canvas.dc, to.x, to.y);
+      }
+      const std::vector<uint8_t> bits = canvas.Bits();
+      cairo_surface_flush(image);
+      kvp::gdi::Surface s = kvp::gdi::Surface::Of(image, false);
+      for (int row = 0; row < kH; ++row) s.PutRun(row, 0, kW, kvp::gdi::ToPixel(kWhite));
+      kvp::gdi::LinePixels(from.x, from.y, to.x, to.y, false,
+                           [&](int x, int y) { s.Put(x, y, kvp::gdi::ToPixel(kRed)); });
+      for (int py = 0; py < kH; ++py) {
+        for (int px = 0; px < kW; ++px) {
+          const size_t i = 4 * (static_cast<size_t>(py) * kW + px);
+          const uint32_t drawn = bits[i] | bits[i + 1] << 8 | bits[i + 2] << 16;
+          if (drawn != s.At(px, py) && ++mismatches <= 5)
+            ADD_FAILURE() << "(" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << "): pixel (" << px
+                          << ", " << py << ")";
+        }
+      }
+    }
+  }
+  cairo_surface_destroy(image);
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

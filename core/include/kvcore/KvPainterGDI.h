@@ -19,7 +19,9 @@ namespace KvCore {
 // the current context is null and drawing leaves no mark.
 //
 // The native pen and brush are made at a drawing operation when the pen or
-// brush value differs from the one they were made from; the native font is
+// brush value differs from the one they were made from, and selected again
+// only when they left the current context or GetCurrHDC handed it out (its
+// caller may select objects of its own); the native font is
 // made once, at the first text operation, from the font the painter holds
 // then, and later font changes do not change its text.
 class KVCORE_EXPORT KvPainterGDI : public KvPainter {
@@ -155,6 +157,10 @@ private:
     void CopyFrom(const KvPainterGDI& objSrc);
     // Pen and brush made and selected into the current context.
     void PreparePenAndBrush();
+    // Whether this painter's own selections are the last of any painter.
+    bool SelectedLast() const;
+    // Selects an object into a context, counted among all painters'.
+    HGDIOBJ SelectCounted(HDC ptrDC, HGDIOBJ ptrObject);
     // The once-made font selected into the current context, which may be a
     // memory context made since the font was.
     void PrepareFont();
@@ -182,6 +188,15 @@ private:
     // they are deleted.
     HDC m_ptrPenHDC;
     HDC m_ptrBrushHDC;
+    // Whether the native pen (brush) is still selected where it was put:
+    // cleared whenever the painter's own calls take it out or it hands its
+    // context to a caller, who may select objects of its own.
+    bool m_blnPenInPlace;
+    bool m_blnBrushInPlace;
+    // The count of selections by all GDI painters after this one's last:
+    // another painter (a copy drawing into the same canvases) may have
+    // replaced its objects when the count has moved on.
+    unsigned int m_uintSelectionsSeen;
     // The values the native pen and brush were made from.
     int m_intPenWidthMade;
     COLORREF m_objPenColorMade;

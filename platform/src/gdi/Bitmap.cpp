@@ -37,7 +37,7 @@ std::shared_ptr<Bitmap> Bitmap::CreateDib(int width, int height, int bitsPerPixe
 }
 
 Bitmap::Bitmap(int width, int height, int bpp, cairo_surface_t* surface)
-    : m_width(width), m_height(height), m_bpp(bpp), m_surface(surface) {}
+    : m_width(width), m_height(height), m_bpp(bpp), m_surface(surface), m_pixels(Surface::Of(surface, bpp == 1)) {}
 
 Bitmap::~Bitmap() { cairo_surface_destroy(m_surface); }
 
@@ -46,26 +46,26 @@ LONG Bitmap::WidthBytes() const {
   return static_cast<LONG>(WordStride(m_width, m_bpp));
 }
 
-void Bitmap::Use(bool write, const std::function<void(Surface&)>& fn) {
+// Only the layer's CairoContext draws on a bitmap's surface with cairo, and
+// it marks the surface dirty before and flushes it after: between two such
+// uses the pixels are the layer's own, so direct access needs neither call
+// (a repaint makes thousands of these).
+void Bitmap::Use(bool write, FunctionRef<void(Surface&)> fn) {
   std::lock_guard<std::mutex> guard(m_mutex);
-  Surface s = Surface::Of(m_surface, Monochrome());
+  Surface s = m_pixels;
   if (!m_dib.empty()) PullDib(s);
   fn(s);
-  if (write) {
-    if (!m_dib.empty()) PushDib(s);
-    cairo_surface_mark_dirty(m_surface);
-  }
+  if (write && !m_dib.empty()) PushDib(s);
 }
 
-void Bitmap::UsePair(Bitmap& from, Bitmap& to, const std::function<void(const Surface&, Surface&)>& fn) {
+void Bitmap::UsePair(Bitmap& from, Bitmap& to, FunctionRef<void(const Surface&, Surface&)> fn) {
   std::scoped_lock guard(from.m_mutex, to.m_mutex);
-  Surface in = Surface::Of(from.m_surface, from.Monochrome());
+  Surface in = from.m_pixels;
   if (!from.m_dib.empty()) from.PullDib(in);
-  Surface out = Surface::Of(to.m_surface, to.Monochrome());
+  Surface out = to.m_pixels;
   if (!to.m_dib.empty()) to.PullDib(out);
   fn(in, out);
   if (!to.m_dib.empty()) to.PushDib(out);
-  cairo_surface_mark_dirty(to.m_surface);
 }
 
 void Bitmap::PullDib(Surface& s) const {

@@ -6,11 +6,11 @@
 
 #include <cairo.h>
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "gdi/FunctionRef.h"
 #include "gdi/Surface.h"
 
 namespace kvp::gdi {
@@ -41,11 +41,11 @@ class Bitmap {
 
   // Runs fn on the pixels under the bitmap's lock. A DIB section's bits are
   // read in first and, when write is set, written back afterwards.
-  void Use(bool write, const std::function<void(Surface&)>& fn);
+  void Use(bool write, FunctionRef<void(Surface&)> fn);
   // Runs fn on the pixels of two different bitmaps, reading from and writing
   // to as Use does, under both locks taken together so that two copies in
   // opposite directions never wait on each other.
-  static void UsePair(Bitmap& from, Bitmap& to, const std::function<void(const Surface&, Surface&)>& fn);
+  static void UsePair(Bitmap& from, Bitmap& to, FunctionRef<void(const Surface&, Surface&)> fn);
 
  private:
   Bitmap(int width, int height, int bpp, cairo_surface_t* surface);
@@ -59,6 +59,8 @@ class Bitmap {
   const int m_height;
   const int m_bpp;
   cairo_surface_t* const m_surface;
+  // The surface's pixels, fixed for its life.
+  const Surface m_pixels;
   std::vector<uint8_t> m_dib;  // DIB section bits, in DIB row order
   bool m_dibBottomUp = false;
   size_t m_dibStride = 0;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 
@@ -17,7 +18,37 @@ HandleTable<DeviceContext>& DCs() {
   return *table;
 }
 
-std::shared_ptr<DeviceContext> FindDC(HDC hdc) { return DCs().Find(reinterpret_cast<uintptr_t>(hdc)); }
+namespace {
+
+// Counts the DCs dropped from the table, so that a thread's last look-up
+// stays good only while none was.
+std::atomic<uint64_t> g_dcRemovals{0};
+
+// Set when the thread's last look-up is destroyed at its exit: other
+// thread-local objects destroyed later may still release DCs.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_lastFoundGone = false;
+
+}  // namespace
+
+// A repaint makes thousands of calls on one DC: each thread keeps the DC it
+// found last and takes the table's lock only for another handle, or once
+// any DC has been deleted since.
+std::shared_ptr<DeviceContext> FindDC(HDC hdc) {
+  struct LastFound {
+    HDC hdc = nullptr;
+    uint64_t removals = 0;
+    std::weak_ptr<DeviceContext> dc;
+    ~LastFound() { t_lastFoundGone = true; }
+  };
+  if (t_lastFoundGone) return DCs().Find(reinterpret_cast<uintptr_t>(hdc));
+  [[gnu::tls_model("initial-exec")]] thread_local LastFound t_last;
+  const uint64_t removals = g_dcRemovals.load(std::memory_order_acquire);
+  if (hdc && hdc == t_last.hdc && removals == t_last.removals)
+    if (std::shared_ptr<DeviceContext> dc = t_last.dc.lock()) return dc;
+  std::shared_ptr<DeviceContext> dc = DCs().Find(reinterpret_cast<uintptr_t>(hdc));
+  if (dc) t_last = {hdc, removals, dc};
+  return dc;
+}
 
 namespace {
 
@@ -80,6 +111,7 @@ void Destroy(HDC hdc, const std::shared_ptr<DeviceContext>& dc) {
     *slot.handle = nullptr;
   }
   DCs().Remove(reinterpret_cast<uintptr_t>(hdc));
+  g_dcRemovals.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // The windows' own DCs (never destroyed, as the handle tables).
@@ -95,7 +127,7 @@ OwnDCs& Own() {
 
 }  // namespace
 
-bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, const std::function<void(Surface&)>& fn) {
+bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, FunctionRef<void(Surface&)> fn) {
   if (dc.kind == DCKind::Memory) {
     if (!dc.bitmapObject || !dc.bitmapObject->bitmap) return false;
     dc.bitmapObject->bitmap->Use(true, fn);
@@ -113,7 +145,7 @@ bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, const std::function<voi
   return ok;
 }
 
-bool ReadTarget(DeviceContext& dc, const std::function<void(const Surface&)>& fn) {
+bool ReadTarget(DeviceContext& dc, FunctionRef<void(const Surface&)> fn) {
   if (dc.kind == DCKind::Memory) {
     if (!dc.bitmapObject || !dc.bitmapObject->bitmap) return false;
     dc.bitmapObject->bitmap->Use(false, [&](Surface& s) { fn(s); });
@@ -123,8 +155,7 @@ bool ReadTarget(DeviceContext& dc, const std::function<void(const Surface&)>& fn
   return WithWindowSurface(dc.window, [&](cairo_surface_t* surface) { fn(Surface::Of(surface, false)); });
 }
 
-void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text) {
-  if (!dc.logging) return;
+void Record(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text) {
   kvp::testing::GdiCall call;
   call.op = op;
   call.args.assign(args.begin(), args.end());
@@ -204,10 +235,15 @@ BOOL DeleteDC(HDC hdc) {
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ handle) {
   std::shared_ptr<DeviceContext> dc = FindDC(hdc);
-  std::shared_ptr<GdiObject> object = FindObject(handle);
-  if (!dc || !object) return nullptr;
+  if (!dc || !handle) return nullptr;
   std::lock_guard<std::mutex> dcGuard(dc->mutex);
   std::lock_guard<std::mutex> guard(SelectionMutex());
+  // Painters select their pen and brush before every shape: an object that
+  // is selected already (so alive: a selected object cannot be deleted)
+  // stays, and is its own previous object.
+  if (handle == dc->pen || handle == dc->brush || handle == dc->font || handle == dc->bitmap) return handle;
+  std::shared_ptr<GdiObject> object = FindObject(handle);
+  if (!object) return nullptr;
   if (object->type == OBJ_BITMAP) {
     if (dc->kind != DCKind::Memory) return nullptr;
     if (object == dc->bitmapObject) return handle;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "HandleTable.h"
+#include "gdi/FunctionRef.h"
 #include "gdi/Objects.h"
 #include "gdi/Surface.h"
 #include "kvplatform/testing_gdi.h"
@@ -57,15 +57,19 @@ inline POINT ToDevice(const DeviceContext& dc, int x, int y) {
 // Runs fn on the DC's pixels (its selected bitmap or its window's surface),
 // with the DC's mutex held by the caller. bounds is the device area the
 // drawing may touch; a window learns of it. false when the DC has no pixels.
-bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, const std::function<void(Surface&)>& fn);
+bool DrawOnTarget(DeviceContext& dc, const RECT& bounds, FunctionRef<void(Surface&)> fn);
 // The same for reading only.
-bool ReadTarget(DeviceContext& dc, const std::function<void(const Surface&)>& fn);
+bool ReadTarget(DeviceContext& dc, FunctionRef<void(const Surface&)> fn);
 
-// Records a call in the DC's log when logging is on (caller holds the mutex).
-// Arguments and text are views, so a DC that does not log copies nothing.
-void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text = {});
+// Records a call in the DC's log (caller holds the mutex).
+void Record(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text);
+// The same when logging is on. Arguments and text are views and the test is
+// inline, so a DC that does not log costs one flag per call.
+inline void Log(DeviceContext& dc, const char* op, std::span<const int> args, std::string_view text = {}) {
+  if (dc.logging) Record(dc, op, args, text);
+}
 inline void Log(DeviceContext& dc, const char* op, std::initializer_list<int> args, std::string_view text = {}) {
-  Log(dc, op, std::span<const int>(args.begin(), args.size()), text);
+  if (dc.logging) Record(dc, op, std::span<const int>(args.begin(), args.size()), text);
 }
 
 }  // namespace kvp::gdi

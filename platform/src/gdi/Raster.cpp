@@ -10,8 +10,15 @@ int PixelRule::FirstPixelFrom(double edge) { return static_cast<int>(std::ceil(e
 
 RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows) {
   RoundBox box;
+  TraceRoundBox(box, l, t, r, b, w, h, rows);
+  return box;
+}
+
+void TraceRoundBox(RoundBox& box, int l, int t, int r, int b, int w, int h, int rows) {
+  box.outline.clear();
+  box.interior.clear();
   const int width = r - l, height = b - t;
-  if (width <= 0 || height <= 0) return box;
+  if (width <= 0 || height <= 0) return;
   // Up to three outline runs and one interior run per row.
   const size_t shown = static_cast<size_t>(std::clamp(std::min(b, rows) - std::max(t, 0), 0, height));
   box.outline.reserve(3 * shown);
@@ -55,7 +62,6 @@ RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows) {
     box.outline.push_back({y, r - 1, r - 1});
     if (l + 1 <= r - 2) box.interior.push_back({y, l + 1, r - 2});
   }
-  return box;
 }
 
 std::vector<Run> ScanPolygon(const std::vector<POINT>& points, bool winding, int rows) {
@@ -117,10 +123,8 @@ BrushPainter::BrushPainter(Surface& surface, const Brush& brush, bool opaque, CO
       m_color(surface.Pixel(brush.color)),
       m_background(surface.Pixel(background)) {}
 
-void BrushPainter::Paint(const Run& run) {
-  if (m_style == BS_SOLID) {
-    m_surface.PutRun(run.y, run.x0, run.x1 + 1, m_color);
-  } else if (m_style == BS_HATCHED && run.y >= 0) {
+void BrushPainter::PaintHatched(const Run& run) {
+  if (run.y >= 0) {
     const int x0 = std::max(run.x0, 0), x1 = std::min(run.x1, m_surface.width - 1);
     for (int x = x0; x <= x1; ++x) {
       if (HatchBit(m_hatch, x & 7, run.y & 7))

@@ -75,6 +75,9 @@ struct RoundBox {
   std::vector<Run> interior;
 };
 RoundBox TraceRoundBox(int l, int t, int r, int b, int w, int h, int rows);
+// The same into a box whose runs are replaced, so that a caller drawing many
+// small shapes can keep one box and its storage.
+void TraceRoundBox(RoundBox& box, int l, int t, int r, int b, int w, int h, int rows);
 
 // Scanline fill of a polygon with vertices on integer points: the runs of
 // pixels whose centres are inside (even-odd, or non-zero when winding), for
@@ -88,12 +91,19 @@ class BrushPainter {
   BrushPainter(Surface& surface, const Brush& brush, bool opaque, COLORREF background);
   bool Paints() const { return m_style != BS_NULL; }
   // Pixels [x0, x1] of row y.
-  void Paint(const Run& run);
+  void Paint(const Run& run) {
+    if (m_style == BS_SOLID)
+      m_surface.PutRun(run.y, run.x0, run.x1 + 1, m_color);
+    else if (m_style == BS_HATCHED)
+      PaintHatched(run);
+  }
   void Paint(const std::vector<Run>& runs) {
     for (const Run& run : runs) Paint(run);
   }
 
  private:
+  void PaintHatched(const Run& run);
+
   Surface& m_surface;
   int m_style;
   int m_hatch;

@@ -21,10 +21,6 @@ RECT Reach(int l, int t, int r, int b, const Pen& pen) {
   return {l - grow, t - grow, r + grow, b + grow};
 }
 
-void Plot(Surface& s, const std::vector<Run>& runs, uint32_t value) {
-  for (const Run& run : runs) s.PutRun(run.y, run.x0, run.x1 + 1, value);
-}
-
 // Cairo path of a rounded box through the centres of its outline pixels.
 void RoundBoxPath(cairo_t* cr, int l, int t, int r, int b, int w, int h) {
   const double x0 = PixelRule::PenCentre(l), y0 = PixelRule::PenCentre(t);
@@ -69,6 +65,39 @@ void PlainBox(Surface& s, BrushPainter& painter, POINT lt, POINT rb, const Pen& 
   }
 }
 
+// Boxes up to this size are traced once at the origin and kept for the
+// next of the same size: a chart's markers are thousands of equal ellipses.
+constexpr int kKeptSide = 64;
+
+// The runs of the box [lt, rb) with corners w x h: a kept small shape at the
+// origin (the caller moves it by lt), or the runs traced in place into
+// traced, rows [0, rows) only.
+// Set when the thread's kept shape is destroyed at its exit, before other
+// thread-local objects that may still draw.
+[[gnu::tls_model("initial-exec")]] thread_local bool t_keptGone = false;
+
+const RoundBox& ShapeRuns(RoundBox& traced, POINT lt, POINT rb, int w, int h, int rows) {
+  const int width = rb.x - lt.x, height = rb.y - lt.y;
+  if (width > kKeptSide || height > kKeptSide || t_keptGone) {
+    TraceRoundBox(traced, lt.x, lt.y, rb.x, rb.y, w, h, rows);
+    return traced;
+  }
+  struct Kept {
+    int width = -1, height = -1, w = -1, h = -1;
+    RoundBox box;
+    ~Kept() { t_keptGone = true; }
+  };
+  [[gnu::tls_model("initial-exec")]] thread_local Kept t_kept;
+  if (t_kept.width != width || t_kept.height != height || t_kept.w != w || t_kept.h != h) {
+    TraceRoundBox(t_kept.box, 0, 0, width, height, w, h, height);
+    t_kept.width = width;
+    t_kept.height = height;
+    t_kept.w = w;
+    t_kept.h = h;
+  }
+  return t_kept.box;
+}
+
 // Corner size meaning the whole box: an ellipse.
 constexpr int kWholeBox = -1;
 
@@ -98,14 +127,22 @@ BOOL DrawRoundBox(HDC hdc, const char* op, std::initializer_list<int> args, int 
       PlainBox(s, painter, lt, rb, pen);
       return;
     }
-    const RoundBox box = TraceRoundBox(lt.x, lt.y, rb.x, rb.y, w, h, s.height);
-    painter.Paint(box.interior);
+    RoundBox traced;
+    const RoundBox& box = ShapeRuns(traced, lt, rb, w, h, s.height);
+    // Small shapes come traced at the origin, larger ones in place.
+    const bool moved = &box != &traced;
+    const int dx = moved ? lt.x : 0, dy = moved ? lt.y : 0;
+    auto paint = [&](const std::vector<Run>& runs) {
+      for (const Run& run : runs) painter.Paint(Run{run.y + dy, run.x0 + dx, run.x1 + dx});
+    };
+    paint(box.interior);
     if (pen.style == PS_NULL) {
-      painter.Paint(box.outline);
+      paint(box.outline);
     } else if (pen.width <= 1) {
-      Plot(s, box.outline, s.Pixel(pen.color));
+      const uint32_t value = s.Pixel(pen.color);
+      for (const Run& run : box.outline) s.PutRun(run.y + dy, run.x0 + dx, run.x1 + dx + 1, value);
     } else {
-      painter.Paint(box.outline);
+      paint(box.outline);
       CairoContext cairo(s);
       RoundBoxPath(cairo.get(), lt.x, lt.y, rb.x, rb.y, w, h);
       cairo.StrokeWide(pen);
@@ -159,6 +196,12 @@ BOOL LineTo(HDC hdc, int x, int y) {
         if (from.x < 0 || from.x >= s.width) return;
         const int y0 = from.y < to.y ? from.y : to.y + 1, y1 = from.y < to.y ? to.y : from.y + 1;
         for (int y = std::max<int>(y0, 0); y < std::min<int>(y1, s.height); ++y) s.pixels[y * s.stride + from.x] = value;
+        return;
+      }
+      // Every pixel of the line lies in the box of its ends: inside the
+      // surface (a chart's short segments) none needs clipping.
+      if (s.Contains(from.x, from.y) && s.Contains(to.x, to.y)) {
+        LinePixels(from.x, from.y, to.x, to.y, false, [&](int px, int py) { s.pixels[py * s.stride + px] = value; });
         return;
       }
       LinePixels(from.x, from.y, to.x, to.y, false, [&](int px, int py) { s.Put(px, py, value); });

@@ -1,6 +1,5 @@
 #include "gdi/Surface.h"
 
-#include <algorithm>
 
 namespace kvp::gdi {
 
@@ -16,20 +15,6 @@ Surface Surface::Of(cairo_surface_t* surface, bool monochrome) {
   s.monochrome = monochrome;
   if (!s.pixels) s.width = s.height = 0;
   return s;
-}
-
-void Surface::PutRun(int y, int x0, int x1, uint32_t value) {
-  if (y < 0 || y >= height) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, width);
-  if (x0 >= x1) return;
-  std::fill(pixels + y * stride + x0, pixels + y * stride + x1, value);
-}
-
-uint32_t Surface::Pixel(COLORREF color) const {
-  if (!monochrome) return ToPixel(color);
-  int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);
-  return sum >= 3 * 128 ? 0xFFFFFF : 0;
 }
 
 void Surface::SetSource(cairo_t* cr, COLORREF color) const {

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "kvplatform/gdi.h"
@@ -27,8 +28,15 @@ struct Surface {
   void Put(int x, int y, uint32_t value) {
     if (Contains(x, y)) pixels[y * stride + x] = value;
   }
-  // Fills [x0, x1) of row y, clipped.
-  void PutRun(int y, int x0, int x1, uint32_t value);
+  // Fills [x0, x1) of row y, clipped. Inline: shapes are painted in runs of
+  // a few pixels each.
+  void PutRun(int y, int x0, int x1, uint32_t value) {
+    if (y < 0 || y >= height) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width);
+    if (x0 >= x1) return;
+    std::fill(pixels + y * stride + x0, pixels + y * stride + x1, value);
+  }
 
   // The stored value of a colour: 0x00RRGGBB, or black/white on a
   // monochrome bitmap (GDI's nearest of the two).
@@ -40,5 +48,11 @@ struct Surface {
 // 0x00RRGGBB <-> COLORREF (0x00BBGGRR).
 inline uint32_t ToPixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 inline COLORREF ToColorRef(uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF); }
+
+inline uint32_t Surface::Pixel(COLORREF color) const {
+  if (!monochrome) return ToPixel(color);
+  int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);
+  return sum >= 3 * 128 ? 0xFFFFFF : 0;
+}
 
 }  // namespace kvp::gdi
