@@ -116,6 +116,29 @@ bool NeedsEncoding(const char* ptrFrom, const char* ptrTo)
 
 } // namespace
 
+// A reader's node joins its list as the list's Add would add it, without
+// counting as a change of a read tree.
+template <class T, class P>
+T* TreeTextReader::AddNew(std::vector<T*>& arrList, P* ptrParent)
+{
+    T* ptrNode = nullptr;
+    try {
+        ptrNode = new T(ptrParent);
+        arrList.push_back(ptrNode);
+        return ptrNode;
+    } catch (...) {
+        delete ptrNode;
+        return nullptr;
+    }
+}
+
+template <class T>
+void TreeTextReader::Keep(T* ptrNode)
+{
+    if (m_ptrArena)
+        m_ptrArena->Keep(ptrNode);
+}
+
 // What Set_strValue stores for the text, without a copy on the way.
 void TreeTextReader::StoreValue(KelNode* ptrNode, const std::string& strText, long lngFrom, long lngLength,
                                 bool blnEncode)
@@ -174,13 +197,14 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         return 1;
     ptrTarget->m_arrAttributes.reserve(ptrTarget->m_arrAttributes.size() + m_arrPairs.size());
     for (const AttributeSpan& objPair : m_arrPairs) {
-        if (KelAttribute* ptrAttribute = ptrTarget->AddAttribute()) {
+        if (KelAttribute* ptrAttribute = AddNew(ptrTarget->m_arrAttributes, ptrTarget)) {
             std::string& strName = ptrAttribute->m_strName;
             strName.assign(strText, static_cast<size_t>(objPair.m_lngName), static_cast<size_t>(objPair.m_lngNameLength));
             TreeTextReader::CleanNameString(strName);
             const char* ptrValue = strText.data() + objPair.m_lngValue;
             StoreValue(ptrAttribute, strText, objPair.m_lngValue, objPair.m_lngValueLength,
                        NeedsEncoding(ptrValue, ptrValue + objPair.m_lngValueLength));
+            Keep(ptrAttribute);
         }
     }
     return 1;
@@ -466,6 +490,7 @@ int TreeTextReader::ReadChild(KelElement* ptrElement, const std::string& strText
     ++m_intDepth;
     const int intResult = LoadElement(ptrChild, strText, objIndex);
     --m_intDepth;
+    Keep(ptrChild);
     return intResult < 0 ? -1 : 1;
 }
 
@@ -499,11 +524,12 @@ int TreeTextReader::LoadComment(KelElement* ptrElement, const std::string& strTe
     const long lngTextLength = g - s - 6;
     if (lngTextLength < 2)
         return -1;
-    KelComment* ptrComment = ptrElement->AddComment();
+    KelComment* ptrComment = AddNew(ptrElement->m_arrComments, ptrElement);
     if (!ptrComment)
         return 0;
     const char* ptrValue = strText.data() + s + 4;
     StoreValue(ptrComment, strText, s + 4, lngTextLength, NeedsEncoding(ptrValue, ptrValue + lngTextLength));
+    Keep(ptrComment);
     return 1;
 }
 
@@ -520,12 +546,13 @@ int TreeTextReader::LoadProcess(KelElement* ptrElement, const std::string& strTe
     objIndex.m_lngOpenTagEnd = static_cast<int32_t>(g);
     if (!(s + 2 < g - 2))
         return -1;
-    m_ptrProcess = ptrElement->AddProcess();
+    m_ptrProcess = AddNew(ptrElement->m_arrProcesses, ptrElement);
     if (!m_ptrProcess)
         return 0;
     LoadProcessOpenTag(ptrElement, strText, objIndex);
     LoadProcessAttributes(ptrElement, strText, objIndex);
     const int intResult = LoadProcessValue(ptrElement, strText, objIndex);
+    Keep(m_ptrProcess);
     m_ptrProcess = nullptr;
     return intResult;
 }
@@ -587,14 +614,18 @@ int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText,
         return -1;
     const int intDepth = m_intDepth;
     // The tree's nodes side by side, and freed as fast as they were made.
-    NodeArena objArena;
+    NodeArena objArena(ptrElement);
+    m_ptrArena = &objArena;
     try {
         // A text that ends inside its root element (a cut file) keeps what
         // was read, but the caller must learn that it is not all there.
         bool blnUnclosed = false;
         const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+        m_ptrArena = nullptr;
         return blnUnclosed ? -1 : intResult;
     } catch (...) {
+        objArena.Abandon();
+        m_ptrArena = nullptr;
         m_intDepth = intDepth;
         m_ptrProcess = nullptr;
         return -1;

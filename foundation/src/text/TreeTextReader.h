@@ -11,6 +11,8 @@
 
 namespace KEL {
 
+class NodeArena;
+
 // The scanner shared by the XML and XDL readers; they differ only in
 // whether element attributes are read. It works on the reader's own state
 // (the instruction being filled and the nesting depth). A scanner reads one
@@ -81,6 +83,12 @@ private:
     template <class N>
     int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
 
+    template <class T, class P>
+    static T* AddNew(std::vector<T*>& arrList, P* ptrParent);
+    // Hands a complete node to the open arena, if any.
+    template <class T>
+    void Keep(T* ptrNode);
+
     // The text's last white space byte, or -1; found once per text.
     long LastWhiteSpace(const std::string& strText);
     static void StoreValue(KelNode* ptrNode, const std::string& strText, long lngFrom, long lngLength, bool blnEncode);
@@ -113,6 +121,8 @@ private:
     };
 
     KelProcess*& m_ptrProcess;
+    // The arena of the tree LoadTree is filling.
+    NodeArena* m_ptrArena = nullptr;
     int& m_intDepth;
     bool m_blnElementAttributes;
     // The byte tests of the remembered searches.
