@@ -2,6 +2,7 @@
 
 #include "text/NodeArena.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -159,6 +160,55 @@ inline bool TreeTextReader::NameCharTest::operator()(char chrByte) const
     return IsNameChar(chrByte);
 }
 
+// The searches of a name = "value" pair over the bytes nearest to where they
+// start, each answering two questions in one pass: most names and values are
+// short, and longer searches go through the remembered ones.
+constexpr long s_lngNearBytes = 64;
+
+// The first '=' from lngFrom and the first white space before it (lngWs,
+// -1 for none), or -1 when no '=' is near.
+long FindNearEquals(const std::string& strText, long lngFrom, long& lngWs)
+{
+    const long lngLimit = std::min(Length(strText), lngFrom + s_lngNearBytes);
+    const char* ptrText = strText.data();
+    for (long p = lngFrom; p < lngLimit; ++p) {
+        const char chrByte = ptrText[p];
+        if (chrByte == '=')
+            return p;
+        if (lngWs < 0 && IsWhiteSpace(chrByte))
+            lngWs = p;
+    }
+    lngWs = -1;
+    return -1;
+}
+
+// The quote that ends a value starting at lngFrom, and whether the value
+// needs the encoding, or -1 when no quote is near. An entity holds no quote,
+// so one that starts in the value ends in it.
+long FindNearValueEnd(const std::string& strText, long lngFrom, bool& blnEncode)
+{
+    const long lngLength = Length(strText);
+    const long lngLimit = std::min(lngLength, lngFrom + s_lngNearBytes);
+    const char* ptrText = strText.data();
+    for (long p = lngFrom; p < lngLimit; ++p) {
+        const char chrByte = ptrText[p];
+        if (IsQuote(chrByte))
+            return p;
+        switch (s_arrValueBytes[static_cast<unsigned char>(chrByte)]) {
+        case VALUE_PLAIN:
+            break;
+        case VALUE_AMPERSAND:
+            blnEncode = blnEncode || !StartsEntity(ptrText + p, ptrText + lngLength);
+            break;
+        default:
+            blnEncode = true;
+            break;
+        }
+    }
+    blnEncode = false;
+    return -1;
+}
+
 // Collects every name = "value" pair of a tag first and adds them only when
 // the whole scan succeeded. The '=' and the quotes are searched in all the
 // remaining text, not only inside the tag.
@@ -173,12 +223,16 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         // No name character before the tag's end: nothing more to collect.
         if (n < 0 || n >= lngTagEnd)
             break;
-        const long lngEq = m_objEquals.Find(strText, n);
-        if (lngEq < 0)
-            return -1;
         // The name runs to the '=' or through the first white space before
         // it. Text without any white space from the name on cannot be read.
-        const long lngWs = FindWhiteSpaceBefore(strText, n, lngEq);
+        long lngWs = -1;
+        long lngEq = FindNearEquals(strText, n, lngWs);
+        if (lngEq < 0) {
+            lngEq = m_objEquals.Find(strText, n);
+            if (lngEq < 0)
+                return -1;
+            lngWs = FindWhiteSpaceBefore(strText, n, lngEq);
+        }
         if (lngWs < 0 && n > LastWhiteSpace(strText))
             return -1;
         const long lngNameLength = lngWs < 0 ? lngEq - n : lngWs - n + 1;
@@ -187,10 +241,16 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
             return -1;
         if (lngQuote1 == lngLength - 1)
             return 0;
-        const long lngQuote2 = m_objQuotes.Find(strText, lngQuote1 + 1);
-        if (lngQuote2 < 0)
-            return -1;
-        m_arrPairs.push_back({n, lngNameLength, lngQuote1 + 1, lngQuote2 - lngQuote1 - 1});
+        bool blnEncode = false;
+        long lngQuote2 = FindNearValueEnd(strText, lngQuote1 + 1, blnEncode);
+        if (lngQuote2 < 0) {
+            lngQuote2 = m_objQuotes.Find(strText, lngQuote1 + 1);
+            if (lngQuote2 < 0)
+                return -1;
+            const char* ptrValue = strText.data() + lngQuote1 + 1;
+            blnEncode = NeedsEncoding(ptrValue, strText.data() + lngQuote2);
+        }
+        m_arrPairs.push_back({n, lngNameLength, lngQuote1 + 1, lngQuote2 - lngQuote1 - 1, blnEncode, lngWs >= 0});
         p = lngQuote2 + 1;
     }
     if (m_arrPairs.empty())
@@ -200,10 +260,10 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         if (KelAttribute* ptrAttribute = AddNew(ptrTarget->m_arrAttributes, ptrTarget)) {
             std::string& strName = ptrAttribute->m_strName;
             strName.assign(strText, static_cast<size_t>(objPair.m_lngName), static_cast<size_t>(objPair.m_lngNameLength));
-            TreeTextReader::CleanNameString(strName);
-            const char* ptrValue = strText.data() + objPair.m_lngValue;
-            StoreValue(ptrAttribute, strText, objPair.m_lngValue, objPair.m_lngValueLength,
-                       NeedsEncoding(ptrValue, ptrValue + objPair.m_lngValueLength));
+            // A name that ends at its '=' holds neither a space nor an '='.
+            if (objPair.m_blnSpaced)
+                TreeTextReader::CleanNameString(strName);
+            StoreValue(ptrAttribute, strText, objPair.m_lngValue, objPair.m_lngValueLength, objPair.m_blnEncode);
             Keep(ptrAttribute);
         }
     }

@@ -118,6 +118,9 @@ private:
         long m_lngNameLength;
         long m_lngValue;
         long m_lngValueLength;
+        bool m_blnEncode;
+        // The name runs through a white space byte.
+        bool m_blnSpaced;
     };
 
     KelProcess*& m_ptrProcess;
