@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace KEL {
 
 namespace {
@@ -94,6 +98,28 @@ bool StartsEntity(const char* ptrAt, const char* ptrEnd)
             return true;
     }
     return false;
+}
+
+// The first byte in [ptrFrom, ptrTo) that is not plain value text, or ptrTo.
+const char* FindValueByte(const char* ptrFrom, const char* ptrTo)
+{
+    const char* p = ptrFrom;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time against the six that matter.
+    while (ptrTo - p >= 16) {
+        const __m128i objBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i objHits = _mm_cmpeq_epi8(objBytes, _mm_set1_epi8('<'));
+        for (char chrByte : {'>', '"', '\'', '=', '&'})
+            objHits = _mm_or_si128(objHits, _mm_cmpeq_epi8(objBytes, _mm_set1_epi8(chrByte)));
+        const int intMask = _mm_movemask_epi8(objHits);
+        if (intMask)
+            return p + __builtin_ctz(static_cast<unsigned int>(intMask));
+        p += 16;
+    }
+#endif
+    while (p < ptrTo && s_arrValueBytes[static_cast<unsigned char>(*p)] == VALUE_PLAIN)
+        ++p;
+    return p;
 }
 
 // Whether storing [ptrFrom, ptrTo) as a value would change it: the test
@@ -407,7 +433,9 @@ int TreeTextReader::LoadOpenTag(KelElement* ptrElement, const std::string& strTe
     if (lngPos < 0 || lngPos >= Length(strText))
         return 0;
     long p = -1;
-    for (;;) {
+    // The scan of the parent's content starts most elements at their '<'.
+    const bool blnAtElement = strText[static_cast<size_t>(lngPos)] == '<' && IsNodeElement(strText, lngPos);
+    while (!blnAtElement) {
         p = NextChar(strText, lngPos, '<');
         if (p < 0)
             return -1;
@@ -425,6 +453,8 @@ int TreeTextReader::LoadOpenTag(KelElement* ptrElement, const std::string& strTe
             lngPos = p + 1;
         }
     }
+    if (blnAtElement)
+        p = lngPos;
     objIndex.m_lngOpenTagStart = static_cast<int32_t>(p);
     const long lngEnd = m_objTagEnds.Find(strText, p + 1);
     if (lngEnd <= 0)
@@ -456,15 +486,17 @@ int TreeTextReader::LoadValue(KelElement* ptrElement, const std::string& strText
     const char* const ptrEnd = strText.data() + strText.size();
     const char* p = ptrFrom;
     bool blnEncode = false;
-    for (; p < ptrEnd; ++p) {
+    for (; (p = FindValueByte(p, ptrEnd)) < ptrEnd; ++p) {
         const ValueByte objByte = s_arrValueBytes[static_cast<unsigned char>(*p)];
-        if (objByte == VALUE_PLAIN)
-            continue;
         if (objByte == VALUE_TAG)
             break;
         if (!blnEncode)
             blnEncode = objByte == VALUE_ENCODE || !StartsEntity(p, ptrEnd);
     }
+    // The scan of the element's content starts with the same search.
+    m_ptrValueText = &strText;
+    m_lngValueFrom = lngTagEnd;
+    m_lngValueTag = p < ptrEnd ? p - strText.data() : -1;
     if (p == ptrFrom)
         return 0;
     StoreValue(ptrElement, strText, lngTagEnd + 1, p - ptrFrom, blnEncode);
@@ -487,7 +519,13 @@ int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strT
         if (lngPos < 0 || lngPos >= Length(strText))
             return 1;
         bool blnClosing = false;
-        const long t = FindNextTagStart(strText, static_cast<unsigned int>(lngPos), blnClosing);
+        long t = -1;
+        if (m_ptrValueText == &strText && lngPos == m_lngValueFrom) {
+            t = m_lngValueTag;
+            blnClosing = t >= 0 && t + 1 < Length(strText) && strText[static_cast<size_t>(t + 1)] == '/';
+        } else {
+            t = FindNextTagStart(strText, static_cast<unsigned int>(lngPos), blnClosing);
+        }
         if (t < 0)
             return 1;
         // The first close tag ends the element, whatever its name.

@@ -141,6 +141,10 @@ private:
     std::vector<AttributeSpan> m_arrPairs;
     SearchMemo<SearchByte> m_objTagEnds{SearchByte{'>'}};
     SearchMemo<SearchByte> m_objEquals{SearchByte{'='}};
+    // Where LoadValue found the next '<' after an open tag's '>' (-1: none).
+    const std::string* m_ptrValueText = nullptr;
+    long m_lngValueFrom = -1;
+    long m_lngValueTag = -1;
     const std::string* m_ptrLastText = nullptr;
     size_t m_uintLastSize = 0;
     long m_lngLastWhiteSpace = -1;
