@@ -242,6 +242,32 @@ TEST(ReaderRules, ReadNodesAreDeletedOneByOne)
     delete ptrRoot;
 }
 
+// Names, values and texts of every length around the widths the scans take
+// at once are stored as the setter stores them.
+TEST(ReaderRules, ValuesOfEveryLengthAreStoredAsTheSetterWould)
+{
+    const char* arrPieces[] = {"a", "&amp;", "&", "=", "&lt;", "&q", "\xe9", " "};
+    std::mt19937 objRandom(4242);
+    for (int intLength = 0; intLength < 90; ++intLength) {
+        std::string strValue;
+        while (static_cast<int>(strValue.size()) < intLength)
+            strValue += arrPieces[objRandom() % std::size(arrPieces)];
+        const std::string strName = "n" + std::string(static_cast<size_t>(intLength), 'x');
+        KelElement objRoot;
+        ASSERT_EQ(ReadXml(objRoot, "<" + strName + " k=\"" + strValue + "<\" " + strName + "=\"1\">" + strValue +
+                                       "</" + strName + ">\n"),
+                  1)
+            << strValue;
+        KelNode objSetter;
+        objSetter.Set_strValue(strValue + "<");
+        EXPECT_EQ(AttrValue(&objRoot, "k"), objSetter.Get_strValue()) << strValue;
+        EXPECT_EQ(AttrValue(&objRoot, strName.c_str()), "1") << strName;
+        objSetter.Set_strValue(strValue);
+        EXPECT_EQ(objRoot.Get_strValue(), objSetter.Get_strValue()) << strValue;
+        EXPECT_EQ(objRoot.Get_strName(), strName);
+    }
+}
+
 // A read tree goes at once with the element it was read into, unless one of
 // its nodes changed after the read: then node by node. Either way every
 // string and list block goes exactly once (the sanitizer build sees leaks
@@ -416,7 +442,9 @@ TEST(ReaderMalformed, NestingDepthIsCapped)
 TEST(ReaderScanners, RememberedSearchesMatchPlainSearches)
 {
     ScannerProbe objProbe;
-    const std::string strAlphabet = "ab= \"'<>/?!\n";
+    // Bytes above 127 and below 32 besides the markup: white space is a
+    // byte of at most 32, compared without sign.
+    const std::string strAlphabet = std::string("ab= \"'<>/?!\n\t\x1f!") + '\x80' + '\xe9' + '\xff';
     std::mt19937 objRandom(97531);
     for (int intRound = 0; intRound < 300; ++intRound) {
         std::string strText(objRandom() % 200, ' ');

@@ -57,7 +57,22 @@ long Length(const std::string& strText)
 // open tags need look no further than the tag's '>'.
 long FindWhiteSpaceBefore(const std::string& strText, long lngFrom, long lngTo)
 {
-    for (long p = lngFrom; p < lngTo; ++p) {
+    long p = lngFrom;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while the text has them: a byte is white space
+    // when its maximum with 32 is 32.
+    const long lngLength = Length(strText);
+    const __m128i objSpace = _mm_set1_epi8(32);
+    for (; p < lngTo && p + 16 <= lngLength; p += 16) {
+        const __m128i objBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(strText.data() + p));
+        const int intMask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(objBytes, objSpace), objSpace));
+        if (intMask) {
+            const long q = p + __builtin_ctz(static_cast<unsigned int>(intMask));
+            return q < lngTo ? q : -1;
+        }
+    }
+#endif
+    for (; p < lngTo; ++p) {
         if (IsWhiteSpace(strText[static_cast<size_t>(p)]))
             return p;
     }
@@ -213,23 +228,16 @@ long FindNearEquals(const std::string& strText, long lngFrom, long& lngWs)
 // so one that starts in the value ends in it.
 long FindNearValueEnd(const std::string& strText, long lngFrom, bool& blnEncode)
 {
-    const long lngLength = Length(strText);
-    const long lngLimit = std::min(lngLength, lngFrom + s_lngNearBytes);
     const char* ptrText = strText.data();
-    for (long p = lngFrom; p < lngLimit; ++p) {
-        const char chrByte = ptrText[p];
-        if (IsQuote(chrByte))
-            return p;
-        switch (s_arrValueBytes[static_cast<unsigned char>(chrByte)]) {
-        case VALUE_PLAIN:
-            break;
-        case VALUE_AMPERSAND:
-            blnEncode = blnEncode || !StartsEntity(ptrText + p, ptrText + lngLength);
-            break;
-        default:
+    const char* ptrEnd = ptrText + strText.size();
+    const char* ptrLimit = ptrText + std::min(Length(strText), lngFrom + s_lngNearBytes);
+    for (const char* p = ptrText + lngFrom; (p = FindValueByte(p, ptrLimit)) < ptrLimit; ++p) {
+        if (IsQuote(*p))
+            return p - ptrText;
+        if (*p == '&')
+            blnEncode = blnEncode || !StartsEntity(p, ptrEnd);
+        else
             blnEncode = true;
-            break;
-        }
     }
     blnEncode = false;
     return -1;
