@@ -90,10 +90,12 @@ static_assert(sizeof(NodeBlock) % s_uintSlotAlign == 0, "the first slot follows 
 // Read on every node made: the direct form of thread-local access.
 __attribute__((tls_model("initial-exec"))) thread_local NodeArena* t_ptrArena = nullptr;
 
-// Every node change of the process. Relaxed is enough: a change of a tree's
-// node happens before the tree is freed, on its thread or before it is
-// handed on.
+// Every node change of the process while a read tree lives (none needs
+// counting while none does). Relaxed is enough: a change of a tree's node
+// happens after its read and before it is freed, on its thread or before it
+// is handed on.
 std::atomic<uint64_t> s_uintChanges{0};
+std::atomic<uint32_t> s_uintTrees{0};
 
 // A tree record that went, kept with its list's room for the next read: the
 // list freed after the small blocks it held would make the allocator merge
@@ -102,6 +104,7 @@ std::atomic<NodeTree*> s_ptrSpareTree{nullptr};
 
 NodeTree* NewTree()
 {
+    s_uintTrees.fetch_add(1, std::memory_order_relaxed);
     NodeTree* ptrTree = s_ptrSpareTree.exchange(nullptr, std::memory_order_acq_rel);
     if (!ptrTree)
         return new NodeTree();
@@ -114,6 +117,7 @@ NodeTree* NewTree()
 
 void DropTree(NodeTree* ptrTree) noexcept
 {
+    s_uintTrees.fetch_sub(1, std::memory_order_relaxed);
     if (ptrTree->m_arrHeap.capacity() > s_uintLargestSpareList) {
         delete ptrTree;
         return;
@@ -251,7 +255,8 @@ void NodeArena::Free(void* ptrNode, size_t uintSize) noexcept
 
 void NodeArena::NoteChange() noexcept
 {
-    s_uintChanges.fetch_add(1, std::memory_order_relaxed);
+    if (s_uintTrees.load(std::memory_order_relaxed) != 0)
+        s_uintChanges.fetch_add(1, std::memory_order_relaxed);
 }
 
 void NodeArena::Abandon() noexcept

@@ -719,18 +719,23 @@ int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText,
     if (strText.size() > static_cast<size_t>(INT32_MAX))
         return -1;
     const int intDepth = m_intDepth;
-    // The tree's nodes side by side, and freed as fast as they were made.
-    NodeArena objArena(ptrElement);
-    m_ptrArena = &objArena;
     try {
-        // A text that ends inside its root element (a cut file) keeps what
-        // was read, but the caller must learn that it is not all there.
-        bool blnUnclosed = false;
-        const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
-        m_ptrArena = nullptr;
-        return blnUnclosed ? -1 : intResult;
+        // The tree's nodes side by side, and freed as fast as they were made.
+        NodeArena objArena(ptrElement);
+        m_ptrArena = &objArena;
+        try {
+            // A text that ends inside its root element (a cut file) keeps
+            // what was read, but the caller must learn that it is not all
+            // there.
+            bool blnUnclosed = false;
+            const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+            m_ptrArena = nullptr;
+            return blnUnclosed ? -1 : intResult;
+        } catch (...) {
+            objArena.Abandon();
+            throw;
+        }
     } catch (...) {
-        objArena.Abandon();
         m_ptrArena = nullptr;
         m_intDepth = intDepth;
         m_ptrProcess = nullptr;
