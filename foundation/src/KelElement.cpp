@@ -2,6 +2,8 @@
 
 #include "kelbase/KelNodeList.h"
 
+#include "text/NodeArena.h"
+
 namespace KEL {
 
 KelElement::KelElement(const KelElement& objSrc)
@@ -28,8 +30,16 @@ KelElement::~KelElement()
     Clear();
 }
 
-int KelElement::AddAttribute(KelAttribute* ptrNode) { return AddNode(m_arrAttributes, this, ptrNode); }
-KelAttribute* KelElement::AddAttribute() { return AddNode<KelAttribute>(m_arrAttributes, this); }
+int KelElement::AddAttribute(KelAttribute* ptrNode)
+{
+    NodeArena::NoteChange();
+    return AddNode(m_arrAttributes, this, ptrNode);
+}
+KelAttribute* KelElement::AddAttribute()
+{
+    NodeArena::NoteChange();
+    return AddNode<KelAttribute>(m_arrAttributes, this);
+}
 KelAttribute* KelElement::AtAttribute(unsigned int uintIndex) const { return GetNode(m_arrAttributes, uintIndex); }
 KelAttribute* KelElement::GetAttribute(unsigned int uintIndex) const { return GetNode(m_arrAttributes, uintIndex); }
 KelAttribute* KelElement::GetAttribute(const std::string& strName) const { return GetNode(m_arrAttributes, strName); }
@@ -45,8 +55,16 @@ KelAttribute* KelElement::NextAttribute() { return NextNode(m_arrAttributes, m_u
 KelAttribute* KelElement::PreviousAttribute() { return PreviousNode(m_arrAttributes, m_ulngCurrAttribute); }
 int KelElement::SortAttributes() { return SortNodes(m_arrAttributes); }
 
-int KelElement::AddComment(KelComment* ptrNode) { return AddNode(m_arrComments, this, ptrNode); }
-KelComment* KelElement::AddComment() { return AddNode<KelComment>(m_arrComments, this); }
+int KelElement::AddComment(KelComment* ptrNode)
+{
+    NodeArena::NoteChange();
+    return AddNode(m_arrComments, this, ptrNode);
+}
+KelComment* KelElement::AddComment()
+{
+    NodeArena::NoteChange();
+    return AddNode<KelComment>(m_arrComments, this);
+}
 KelComment* KelElement::AtComment(unsigned int uintIndex) const { return GetNode(m_arrComments, uintIndex); }
 KelComment* KelElement::GetComment(unsigned int uintIndex) const { return GetNode(m_arrComments, uintIndex); }
 KelComment* KelElement::GetComment(const std::string& strName) const { return GetNode(m_arrComments, strName); }
@@ -62,8 +80,16 @@ KelComment* KelElement::NextComment() { return NextNode(m_arrComments, m_ulngCur
 KelComment* KelElement::PreviousComment() { return PreviousNode(m_arrComments, m_ulngCurrComment); }
 int KelElement::SortComments() { return SortNodes(m_arrComments); }
 
-int KelElement::AddProcess(KelProcess* ptrNode) { return AddNode(m_arrProcesses, this, ptrNode); }
-KelProcess* KelElement::AddProcess() { return AddNode<KelProcess>(m_arrProcesses, this); }
+int KelElement::AddProcess(KelProcess* ptrNode)
+{
+    NodeArena::NoteChange();
+    return AddNode(m_arrProcesses, this, ptrNode);
+}
+KelProcess* KelElement::AddProcess()
+{
+    NodeArena::NoteChange();
+    return AddNode<KelProcess>(m_arrProcesses, this);
+}
 KelProcess* KelElement::AtProcess(unsigned int uintIndex) const { return GetNode(m_arrProcesses, uintIndex); }
 KelProcess* KelElement::GetProcess(unsigned int uintIndex) const { return GetNode(m_arrProcesses, uintIndex); }
 KelProcess* KelElement::GetProcess(const std::string& strName) const { return GetNode(m_arrProcesses, strName); }
@@ -79,8 +105,16 @@ KelProcess* KelElement::NextProcess() { return NextNode(m_arrProcesses, m_ulngCu
 KelProcess* KelElement::PreviousProcess() { return PreviousNode(m_arrProcesses, m_ulngCurrProcess); }
 int KelElement::SortProcesses() { return SortNodes(m_arrProcesses); }
 
-int KelElement::AddSubElement(KelElement* ptrNode) { return AddNode(m_arrSubElements, this, ptrNode); }
-KelElement* KelElement::AddSubElement() { return AddNode<KelElement>(m_arrSubElements, this); }
+int KelElement::AddSubElement(KelElement* ptrNode)
+{
+    NodeArena::NoteChange();
+    return AddNode(m_arrSubElements, this, ptrNode);
+}
+KelElement* KelElement::AddSubElement()
+{
+    NodeArena::NoteChange();
+    return AddNode<KelElement>(m_arrSubElements, this);
+}
 KelElement* KelElement::AtSubElement(unsigned int uintIndex) const { return GetNode(m_arrSubElements, uintIndex); }
 KelElement* KelElement::GetSubElement(unsigned int uintIndex) const { return GetNode(m_arrSubElements, uintIndex); }
 KelElement* KelElement::GetSubElement(const std::string& strName) const { return GetNode(m_arrSubElements, strName); }
@@ -98,6 +132,7 @@ int KelElement::SortSubElements() { return SortNodes(m_arrSubElements); }
 
 void KelElement::Clear()
 {
+    NodeArena::FreeReadTrees(this);
     DeleteAllAttributes();
     DeleteAllSubElements();
     DeleteAllComments();

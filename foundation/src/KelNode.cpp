@@ -130,6 +130,7 @@ KelNode::KelNode(const KelNode& objSrc)
 KelNode& KelNode::operator=(const KelNode& objSrc)
 {
     if (this != &objSrc) {
+        NodeArena::NoteChange();
         m_ptrParentNode = objSrc.m_ptrParentNode;
         m_objIndex = objSrc.m_objIndex;
         m_strName = objSrc.m_strName;
@@ -139,15 +140,23 @@ KelNode& KelNode::operator=(const KelNode& objSrc)
     return *this;
 }
 
-KelNode::~KelNode()
+KelNode::~KelNode() = default;
+
+void KelNode::Set_strName(const std::string& strName)
 {
-    m_ptrParentNode = nullptr;
-    m_strName.clear();
-    m_strValue.clear();
+    NodeArena::NoteChange();
+    m_strName = strName;
+}
+
+void KelNode::Set_ptrParentNode(KelNode* ptrParent)
+{
+    NodeArena::NoteChange();
+    m_ptrParentNode = ptrParent;
 }
 
 void KelNode::Set_strValue(const std::string& strValue)
 {
+    NodeArena::NoteChange();
     m_strValue = strValue;
     EncodeSpecialChars(m_strValue);
     m_objType = KEL_STRING;
@@ -166,6 +175,7 @@ void KelNode::Get_strValueDecode(std::string& strOut) const
 
 void KelNode::SetTypedText(std::string strText, KelObjectType objType)
 {
+    NodeArena::NoteChange();
     m_strValue = std::move(strText);
     m_objType = objType;
 }

@@ -2,6 +2,8 @@
 
 #include "kelbase/KelNodeList.h"
 
+#include "text/NodeArena.h"
+
 namespace KEL {
 
 KelProcess::KelProcess() : m_ulngCurrAttribute(0)
@@ -33,8 +35,18 @@ KelProcess::~KelProcess()
     Clear();
 }
 
-int KelProcess::AddAttribute(KelAttribute* ptrAttribute) { return AddNode(m_arrAttributes, this, ptrAttribute); }
-KelAttribute* KelProcess::AddAttribute() { return AddNode<KelAttribute>(m_arrAttributes, this); }
+int KelProcess::AddAttribute(KelAttribute* ptrAttribute)
+{
+    NodeArena::NoteChange();
+    return AddNode(m_arrAttributes, this, ptrAttribute);
+}
+
+KelAttribute* KelProcess::AddAttribute()
+{
+    NodeArena::NoteChange();
+    return AddNode<KelAttribute>(m_arrAttributes, this);
+}
+
 long KelProcess::CountAttributes() const { return CountNodes(m_arrAttributes); }
 bool KelProcess::HasAttributes() const { return HasNodes(m_arrAttributes); }
 KelAttribute* KelProcess::GetAttribute(unsigned int uintIndex) const { return GetNode(m_arrAttributes, uintIndex); }

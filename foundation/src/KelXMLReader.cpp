@@ -1,5 +1,6 @@
 #include "kelbase/KelXMLReader.h"
 
+#include "text/NodeArena.h"
 #include "text/TreeTextReader.h"
 
 namespace KEL {
@@ -8,8 +9,10 @@ namespace {
 
 constexpr bool s_blnElementAttributes = true;
 
+// The scanner of the single steps, which may fill a node of a read tree.
 TreeTextReader Scanner(KelProcess*& ptrProcess, int& intDepth)
 {
+    NodeArena::NoteChange();
     return TreeTextReader(ptrProcess, intDepth, s_blnElementAttributes);
 }
 
@@ -36,7 +39,7 @@ int KelXMLReader::LoadXMLTree(KelElement* ptrRoot, const std::string& strText, K
 
 int KelXMLReader::LoadXMLElement(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex)
 {
-    return Scanner(m_ptrProcess, m_intDepth).LoadTree(ptrElement, strText, objIndex);
+    return TreeTextReader(m_ptrProcess, m_intDepth, s_blnElementAttributes).LoadTree(ptrElement, strText, objIndex);
 }
 
 int KelXMLReader::LoadOpenTag(KelElement* ptrElement, const std::string& strText, KelElementIndex& objIndex, bool& blnSelfClosing)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "kelbase/KelElement.h"
 #include "kelbase/KelXDLReader.h"
@@ -240,6 +242,96 @@ TEST(ReaderRules, ReadNodesAreDeletedOneByOne)
     delete ptrRoot;
 }
 
+// Names, values and texts of every length around the widths the scans take
+// at once are stored as the setter stores them.
+TEST(ReaderRules, ValuesOfEveryLengthAreStoredAsTheSetterWould)
+{
+    const char* arrPieces[] = {"a", "&amp;", "&", "=", "&lt;", "&q", "\xe9", " "};
+    std::mt19937 objRandom(4242);
+    for (int intLength = 0; intLength < 90; ++intLength) {
+        std::string strValue;
+        while (static_cast<int>(strValue.size()) < intLength)
+            strValue += arrPieces[objRandom() % std::size(arrPieces)];
+        const std::string strName = "n" + std::string(static_cast<size_t>(intLength), 'x');
+        KelElement objRoot;
+        ASSERT_EQ(ReadXml(objRoot, "<" + strName + " k=\"" + strValue + "<\" " + strName + "=\"1\">" + strValue +
+                                       "</" + strName + ">\n"),
+                  1)
+            << strValue;
+        KelNode objSetter;
+        objSetter.Set_strValue(strValue + "<");
+        EXPECT_EQ(AttrValue(&objRoot, "k"), objSetter.Get_strValue()) << strValue;
+        EXPECT_EQ(AttrValue(&objRoot, strName.c_str()), "1") << strName;
+        objSetter.Set_strValue(strValue);
+        EXPECT_EQ(objRoot.Get_strValue(), objSetter.Get_strValue()) << strValue;
+        EXPECT_EQ(objRoot.Get_strName(), strName);
+    }
+}
+
+// A read tree goes at once with the element it was read into, unless one of
+// its nodes changed after the read: then node by node. Either way every
+// string and list block goes exactly once (the sanitizer build sees leaks
+// and double frees), whatever the change was.
+TEST(ReaderRules, ReadTreesGoWholeOrNodeByNode)
+{
+    const std::string strLong(40, 'L');
+    std::string strText = "<?pi a=\"" + strLong + "\" b=\"2\"?><root k=\"" + strLong + "\"><!--" + strLong + "-->";
+    for (int i = 0; i < 300; ++i)
+        strText += "<child_with_a_long_name_" + std::to_string(i) + " n=\"" + std::to_string(i) + "\"><g v=\"" + strLong +
+                   "\">" + strLong + "</g><!--c--><?p q=\"1\"?></child_with_a_long_name_" + std::to_string(i) + ">";
+    strText += "</root>";
+    auto fnDeep = [](KelElement& objRoot) { return objRoot.GetSubElement(7u)->GetSubElement(0u); };
+    const std::pair<const char*, std::function<void(KelElement&)>> arrChanges[] = {
+        {"nothing", [](KelElement&) {}},
+        {"long name", [&](KelElement& objRoot) { fnDeep(objRoot)->GetAttribute(0u)->Set_strName(strLong + strLong); }},
+        {"long value", [&](KelElement& objRoot) { fnDeep(objRoot)->Set_strValue(strLong + strLong); }},
+        {"typed value", [&](KelElement& objRoot) { fnDeep(objRoot)->GetAttribute(0u)->Set_strValue(1.0e300); }},
+        {"assigned node", [&](KelElement& objRoot) { *fnDeep(objRoot) = *objRoot.GetSubElement(9u); }},
+        {"adopted attribute", [&](KelElement& objRoot) { fnDeep(objRoot)->AddAttribute(new KelAttribute()); }},
+        {"made children", [&](KelElement& objRoot) {
+             for (int i = 0; i < 40; ++i)
+                 fnDeep(objRoot)->AddSubElement()->Set_strName(strLong);
+         }},
+        {"deleted attribute", [&](KelElement& objRoot) { fnDeep(objRoot)->DeleteAttribute(0u); }},
+        {"deleted child", [](KelElement& objRoot) { objRoot.DeleteSubElement(3u); }},
+        {"read into a node", [&](KelElement& objRoot) {
+             EXPECT_EQ(ReadXml(*fnDeep(objRoot), "<again a=\"" + strLong + "\"><b/></again>\n"), 1);
+         }},
+        {"second read into the root", [&](KelElement& objRoot) { EXPECT_EQ(ReadXml(objRoot, strText), 1); }},
+        {"adopted by the root", [](KelElement& objRoot) { objRoot.AddComment(new KelComment()); }},
+        {"sorted", [](KelElement& objRoot) { objRoot.SortSubElements(); }},
+    };
+    for (const auto& [szChange, fnChange] : arrChanges) {
+        auto* ptrRoot = new KelElement();
+        ptrRoot->AddSubElement()->Set_strName("before");
+        ASSERT_EQ(ReadXml(*ptrRoot, strText), 1) << szChange;
+        ASSERT_EQ(ptrRoot->CountSubElements(), 301) << szChange;
+        EXPECT_EQ(AttrValue(ptrRoot, "k"), strLong);
+        EXPECT_EQ(AttrValue(fnDeep(*ptrRoot), "v"), strLong);
+        fnChange(*ptrRoot);
+        // Cleared, the element keeps nothing and reads again.
+        ptrRoot->Clear();
+        EXPECT_EQ(ptrRoot->CountSubElements() + ptrRoot->CountAttributes() + ptrRoot->CountComments() +
+                      ptrRoot->CountProcesses(),
+                  0)
+            << szChange;
+        ASSERT_EQ(ReadXml(*ptrRoot, strText), 1) << szChange;
+        EXPECT_EQ(ptrRoot->GetSubElement(299u)->Get_strName(), "child_with_a_long_name_299") << szChange;
+        fnChange(*ptrRoot);
+        delete ptrRoot;
+    }
+    // A tree read into an element on the stack, and one freed by another
+    // thread than its reader's.
+    {
+        KelElement objRoot;
+        ASSERT_EQ(ReadXml(objRoot, strText), 1);
+    }
+    auto* ptrRoot = new KelElement();
+    ASSERT_EQ(ReadXml(*ptrRoot, strText), 1);
+    std::thread objOther([ptrRoot] { delete ptrRoot; });
+    objOther.join();
+}
+
 // A child whose open tag has no '>' once made the scan start over.
 TEST(ReaderMalformed, TruncatedTagsFailOnceAndEnd)
 {
@@ -350,7 +442,9 @@ TEST(ReaderMalformed, NestingDepthIsCapped)
 TEST(ReaderScanners, RememberedSearchesMatchPlainSearches)
 {
     ScannerProbe objProbe;
-    const std::string strAlphabet = "ab= \"'<>/?!\n";
+    // Bytes above 127 and below 32 besides the markup: white space is a
+    // byte of at most 32, compared without sign.
+    const std::string strAlphabet = std::string("ab= \"'<>/?!\n\t\x1f!") + '\x80' + '\xe9' + '\xff';
     std::mt19937 objRandom(97531);
     for (int intRound = 0; intRound < 300; ++intRound) {
         std::string strText(objRandom() % 200, ' ');

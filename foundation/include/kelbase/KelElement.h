@@ -120,6 +120,7 @@ protected:
     // them directly.
     friend class TreeTextReader;
     friend class TreeTextWriter;
+    friend class NodeArena;
 
     std::vector<KelAttribute*> m_arrAttributes;
     std::vector<KelComment*> m_arrComments;

@@ -37,13 +37,13 @@ public:
     static void operator delete(void* ptrNode, size_t uintSize) noexcept;
 
     std::string Get_strName() const { return m_strName; }
-    void Set_strName(const std::string& strName) { m_strName = strName; }
+    void Set_strName(const std::string& strName);
     KelObjectType Get_objType() const { return m_objType; }
     void Set_objType(KelObjectType objType) { m_objType = objType; }
     KelArchNodeType Get_objNodeType() const { return m_objNodeType; }
     void Set_objNodeType(KelArchNodeType objNodeType) { m_objNodeType = objNodeType; }
     KelNode* Get_ptrParentNode() const { return m_ptrParentNode; }
-    void Set_ptrParentNode(KelNode* ptrParent) { m_ptrParentNode = ptrParent; }
+    void Set_ptrParentNode(KelNode* ptrParent);
     Kel3DIndex Get_objIndex() const { return m_objIndex; }
     void Set_objIndex(const Kel3DIndex& objIndex) { m_objIndex = objIndex; }
 
@@ -96,6 +96,8 @@ protected:
     // without copies.
     friend class TreeTextReader;
     friend class TreeTextWriter;
+    // A read tree's memory notes the heap blocks of its nodes.
+    friend class NodeArena;
 
     KelNode* m_ptrParentNode;
     KelArchNodeType m_objNodeType;

@@ -42,6 +42,7 @@ protected:
     // it directly.
     friend class TreeTextReader;
     friend class TreeTextWriter;
+    friend class NodeArena;
 
     std::vector<KelAttribute*> m_arrAttributes;
     uint32_t m_ulngCurrAttribute;

@@ -6,6 +6,10 @@
 #include <map>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace KEL {
 
 // One kind of forward search over one text, remembering the long stretches
@@ -75,6 +79,15 @@ struct SearchByte {
     long Find(const char* ptrText, long lngFrom, long lngLimit) const
     {
         // Most bytes sought are a few bytes on: a call costs more than that.
+#if defined(__SSE2__)
+        if (lngLimit - lngFrom >= 16) {
+            const __m128i objBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ptrText + lngFrom));
+            const int intMask = _mm_movemask_epi8(_mm_cmpeq_epi8(objBytes, _mm_set1_epi8(chrByte)));
+            if (intMask)
+                return lngFrom + __builtin_ctz(static_cast<unsigned int>(intMask));
+            lngFrom += 16;
+        }
+#endif
         const long lngNear = std::min(lngLimit, lngFrom + 16);
         for (; lngFrom < lngNear; ++lngFrom) {
             if (ptrText[lngFrom] == chrByte)

@@ -2,6 +2,7 @@
 
 #include "text/NodeArena.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,10 @@
 #include <iterator>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace KEL {
 
@@ -52,7 +57,22 @@ long Length(const std::string& strText)
 // open tags need look no further than the tag's '>'.
 long FindWhiteSpaceBefore(const std::string& strText, long lngFrom, long lngTo)
 {
-    for (long p = lngFrom; p < lngTo; ++p) {
+    long p = lngFrom;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while the text has them: a byte is white space
+    // when its maximum with 32 is 32.
+    const long lngLength = Length(strText);
+    const __m128i objSpace = _mm_set1_epi8(32);
+    for (; p < lngTo && p + 16 <= lngLength; p += 16) {
+        const __m128i objBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(strText.data() + p));
+        const int intMask = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(objBytes, objSpace), objSpace));
+        if (intMask) {
+            const long q = p + __builtin_ctz(static_cast<unsigned int>(intMask));
+            return q < lngTo ? q : -1;
+        }
+    }
+#endif
+    for (; p < lngTo; ++p) {
         if (IsWhiteSpace(strText[static_cast<size_t>(p)]))
             return p;
     }
@@ -95,6 +115,28 @@ bool StartsEntity(const char* ptrAt, const char* ptrEnd)
     return false;
 }
 
+// The first byte in [ptrFrom, ptrTo) that is not plain value text, or ptrTo.
+const char* FindValueByte(const char* ptrFrom, const char* ptrTo)
+{
+    const char* p = ptrFrom;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time against the six that matter.
+    while (ptrTo - p >= 16) {
+        const __m128i objBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i objHits = _mm_cmpeq_epi8(objBytes, _mm_set1_epi8('<'));
+        for (char chrByte : {'>', '"', '\'', '=', '&'})
+            objHits = _mm_or_si128(objHits, _mm_cmpeq_epi8(objBytes, _mm_set1_epi8(chrByte)));
+        const int intMask = _mm_movemask_epi8(objHits);
+        if (intMask)
+            return p + __builtin_ctz(static_cast<unsigned int>(intMask));
+        p += 16;
+    }
+#endif
+    while (p < ptrTo && s_arrValueBytes[static_cast<unsigned char>(*p)] == VALUE_PLAIN)
+        ++p;
+    return p;
+}
+
 // Whether storing [ptrFrom, ptrTo) as a value would change it: the test
 // the value setter's encoding makes, so that plain text is stored as it is.
 bool NeedsEncoding(const char* ptrFrom, const char* ptrTo)
@@ -116,6 +158,29 @@ bool NeedsEncoding(const char* ptrFrom, const char* ptrTo)
 
 } // namespace
 
+// A reader's node joins its list as the list's Add would add it, without
+// counting as a change of a read tree.
+template <class T, class P>
+T* TreeTextReader::AddNew(std::vector<T*>& arrList, P* ptrParent)
+{
+    T* ptrNode = nullptr;
+    try {
+        ptrNode = new T(ptrParent);
+        arrList.push_back(ptrNode);
+        return ptrNode;
+    } catch (...) {
+        delete ptrNode;
+        return nullptr;
+    }
+}
+
+template <class T>
+void TreeTextReader::Keep(T* ptrNode)
+{
+    if (m_ptrArena)
+        m_ptrArena->Keep(ptrNode);
+}
+
 // What Set_strValue stores for the text, without a copy on the way.
 void TreeTextReader::StoreValue(KelNode* ptrNode, const std::string& strText, long lngFrom, long lngLength,
                                 bool blnEncode)
@@ -136,6 +201,48 @@ inline bool TreeTextReader::NameCharTest::operator()(char chrByte) const
     return IsNameChar(chrByte);
 }
 
+// The searches of a name = "value" pair over the bytes nearest to where they
+// start, each answering two questions in one pass: most names and values are
+// short, and longer searches go through the remembered ones.
+constexpr long s_lngNearBytes = 64;
+
+// The first '=' from lngFrom and the first white space before it (lngWs,
+// -1 for none), or -1 when no '=' is near.
+long FindNearEquals(const std::string& strText, long lngFrom, long& lngWs)
+{
+    const long lngLimit = std::min(Length(strText), lngFrom + s_lngNearBytes);
+    const char* ptrText = strText.data();
+    for (long p = lngFrom; p < lngLimit; ++p) {
+        const char chrByte = ptrText[p];
+        if (chrByte == '=')
+            return p;
+        if (lngWs < 0 && IsWhiteSpace(chrByte))
+            lngWs = p;
+    }
+    lngWs = -1;
+    return -1;
+}
+
+// The quote that ends a value starting at lngFrom, and whether the value
+// needs the encoding, or -1 when no quote is near. An entity holds no quote,
+// so one that starts in the value ends in it.
+long FindNearValueEnd(const std::string& strText, long lngFrom, bool& blnEncode)
+{
+    const char* ptrText = strText.data();
+    const char* ptrEnd = ptrText + strText.size();
+    const char* ptrLimit = ptrText + std::min(Length(strText), lngFrom + s_lngNearBytes);
+    for (const char* p = ptrText + lngFrom; (p = FindValueByte(p, ptrLimit)) < ptrLimit; ++p) {
+        if (IsQuote(*p))
+            return p - ptrText;
+        if (*p == '&')
+            blnEncode = blnEncode || !StartsEntity(p, ptrEnd);
+        else
+            blnEncode = true;
+    }
+    blnEncode = false;
+    return -1;
+}
+
 // Collects every name = "value" pair of a tag first and adds them only when
 // the whole scan succeeded. The '=' and the quotes are searched in all the
 // remaining text, not only inside the tag.
@@ -150,12 +257,16 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         // No name character before the tag's end: nothing more to collect.
         if (n < 0 || n >= lngTagEnd)
             break;
-        const long lngEq = m_objEquals.Find(strText, n);
-        if (lngEq < 0)
-            return -1;
         // The name runs to the '=' or through the first white space before
         // it. Text without any white space from the name on cannot be read.
-        const long lngWs = FindWhiteSpaceBefore(strText, n, lngEq);
+        long lngWs = -1;
+        long lngEq = FindNearEquals(strText, n, lngWs);
+        if (lngEq < 0) {
+            lngEq = m_objEquals.Find(strText, n);
+            if (lngEq < 0)
+                return -1;
+            lngWs = FindWhiteSpaceBefore(strText, n, lngEq);
+        }
         if (lngWs < 0 && n > LastWhiteSpace(strText))
             return -1;
         const long lngNameLength = lngWs < 0 ? lngEq - n : lngWs - n + 1;
@@ -164,23 +275,30 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
             return -1;
         if (lngQuote1 == lngLength - 1)
             return 0;
-        const long lngQuote2 = m_objQuotes.Find(strText, lngQuote1 + 1);
-        if (lngQuote2 < 0)
-            return -1;
-        m_arrPairs.push_back({n, lngNameLength, lngQuote1 + 1, lngQuote2 - lngQuote1 - 1});
+        bool blnEncode = false;
+        long lngQuote2 = FindNearValueEnd(strText, lngQuote1 + 1, blnEncode);
+        if (lngQuote2 < 0) {
+            lngQuote2 = m_objQuotes.Find(strText, lngQuote1 + 1);
+            if (lngQuote2 < 0)
+                return -1;
+            const char* ptrValue = strText.data() + lngQuote1 + 1;
+            blnEncode = NeedsEncoding(ptrValue, strText.data() + lngQuote2);
+        }
+        m_arrPairs.push_back({n, lngNameLength, lngQuote1 + 1, lngQuote2 - lngQuote1 - 1, blnEncode, lngWs >= 0});
         p = lngQuote2 + 1;
     }
     if (m_arrPairs.empty())
         return 1;
     ptrTarget->m_arrAttributes.reserve(ptrTarget->m_arrAttributes.size() + m_arrPairs.size());
     for (const AttributeSpan& objPair : m_arrPairs) {
-        if (KelAttribute* ptrAttribute = ptrTarget->AddAttribute()) {
+        if (KelAttribute* ptrAttribute = AddNew(ptrTarget->m_arrAttributes, ptrTarget)) {
             std::string& strName = ptrAttribute->m_strName;
             strName.assign(strText, static_cast<size_t>(objPair.m_lngName), static_cast<size_t>(objPair.m_lngNameLength));
-            TreeTextReader::CleanNameString(strName);
-            const char* ptrValue = strText.data() + objPair.m_lngValue;
-            StoreValue(ptrAttribute, strText, objPair.m_lngValue, objPair.m_lngValueLength,
-                       NeedsEncoding(ptrValue, ptrValue + objPair.m_lngValueLength));
+            // A name that ends at its '=' holds neither a space nor an '='.
+            if (objPair.m_blnSpaced)
+                TreeTextReader::CleanNameString(strName);
+            StoreValue(ptrAttribute, strText, objPair.m_lngValue, objPair.m_lngValueLength, objPair.m_blnEncode);
+            Keep(ptrAttribute);
         }
     }
     return 1;
@@ -323,7 +441,9 @@ int TreeTextReader::LoadOpenTag(KelElement* ptrElement, const std::string& strTe
     if (lngPos < 0 || lngPos >= Length(strText))
         return 0;
     long p = -1;
-    for (;;) {
+    // The scan of the parent's content starts most elements at their '<'.
+    const bool blnAtElement = strText[static_cast<size_t>(lngPos)] == '<' && IsNodeElement(strText, lngPos);
+    while (!blnAtElement) {
         p = NextChar(strText, lngPos, '<');
         if (p < 0)
             return -1;
@@ -341,6 +461,8 @@ int TreeTextReader::LoadOpenTag(KelElement* ptrElement, const std::string& strTe
             lngPos = p + 1;
         }
     }
+    if (blnAtElement)
+        p = lngPos;
     objIndex.m_lngOpenTagStart = static_cast<int32_t>(p);
     const long lngEnd = m_objTagEnds.Find(strText, p + 1);
     if (lngEnd <= 0)
@@ -372,15 +494,17 @@ int TreeTextReader::LoadValue(KelElement* ptrElement, const std::string& strText
     const char* const ptrEnd = strText.data() + strText.size();
     const char* p = ptrFrom;
     bool blnEncode = false;
-    for (; p < ptrEnd; ++p) {
+    for (; (p = FindValueByte(p, ptrEnd)) < ptrEnd; ++p) {
         const ValueByte objByte = s_arrValueBytes[static_cast<unsigned char>(*p)];
-        if (objByte == VALUE_PLAIN)
-            continue;
         if (objByte == VALUE_TAG)
             break;
         if (!blnEncode)
             blnEncode = objByte == VALUE_ENCODE || !StartsEntity(p, ptrEnd);
     }
+    // The scan of the element's content starts with the same search.
+    m_ptrValueText = &strText;
+    m_lngValueFrom = lngTagEnd;
+    m_lngValueTag = p < ptrEnd ? p - strText.data() : -1;
     if (p == ptrFrom)
         return 0;
     StoreValue(ptrElement, strText, lngTagEnd + 1, p - ptrFrom, blnEncode);
@@ -403,7 +527,13 @@ int TreeTextReader::ScanSubNodes(KelElement* ptrElement, const std::string& strT
         if (lngPos < 0 || lngPos >= Length(strText))
             return 1;
         bool blnClosing = false;
-        const long t = FindNextTagStart(strText, static_cast<unsigned int>(lngPos), blnClosing);
+        long t = -1;
+        if (m_ptrValueText == &strText && lngPos == m_lngValueFrom) {
+            t = m_lngValueTag;
+            blnClosing = t >= 0 && t + 1 < Length(strText) && strText[static_cast<size_t>(t + 1)] == '/';
+        } else {
+            t = FindNextTagStart(strText, static_cast<unsigned int>(lngPos), blnClosing);
+        }
         if (t < 0)
             return 1;
         // The first close tag ends the element, whatever its name.
@@ -466,6 +596,7 @@ int TreeTextReader::ReadChild(KelElement* ptrElement, const std::string& strText
     ++m_intDepth;
     const int intResult = LoadElement(ptrChild, strText, objIndex);
     --m_intDepth;
+    Keep(ptrChild);
     return intResult < 0 ? -1 : 1;
 }
 
@@ -499,11 +630,12 @@ int TreeTextReader::LoadComment(KelElement* ptrElement, const std::string& strTe
     const long lngTextLength = g - s - 6;
     if (lngTextLength < 2)
         return -1;
-    KelComment* ptrComment = ptrElement->AddComment();
+    KelComment* ptrComment = AddNew(ptrElement->m_arrComments, ptrElement);
     if (!ptrComment)
         return 0;
     const char* ptrValue = strText.data() + s + 4;
     StoreValue(ptrComment, strText, s + 4, lngTextLength, NeedsEncoding(ptrValue, ptrValue + lngTextLength));
+    Keep(ptrComment);
     return 1;
 }
 
@@ -520,12 +652,13 @@ int TreeTextReader::LoadProcess(KelElement* ptrElement, const std::string& strTe
     objIndex.m_lngOpenTagEnd = static_cast<int32_t>(g);
     if (!(s + 2 < g - 2))
         return -1;
-    m_ptrProcess = ptrElement->AddProcess();
+    m_ptrProcess = AddNew(ptrElement->m_arrProcesses, ptrElement);
     if (!m_ptrProcess)
         return 0;
     LoadProcessOpenTag(ptrElement, strText, objIndex);
     LoadProcessAttributes(ptrElement, strText, objIndex);
     const int intResult = LoadProcessValue(ptrElement, strText, objIndex);
+    Keep(m_ptrProcess);
     m_ptrProcess = nullptr;
     return intResult;
 }
@@ -586,15 +719,24 @@ int TreeTextReader::LoadTree(KelElement* ptrElement, const std::string& strText,
     if (strText.size() > static_cast<size_t>(INT32_MAX))
         return -1;
     const int intDepth = m_intDepth;
-    // The tree's nodes side by side, and freed as fast as they were made.
-    NodeArena objArena;
     try {
-        // A text that ends inside its root element (a cut file) keeps what
-        // was read, but the caller must learn that it is not all there.
-        bool blnUnclosed = false;
-        const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
-        return blnUnclosed ? -1 : intResult;
+        // The tree's nodes side by side, and freed as fast as they were made.
+        NodeArena objArena(ptrElement);
+        m_ptrArena = &objArena;
+        try {
+            // A text that ends inside its root element (a cut file) keeps
+            // what was read, but the caller must learn that it is not all
+            // there.
+            bool blnUnclosed = false;
+            const int intResult = ReadElement(ptrElement, strText, objIndex, blnUnclosed);
+            m_ptrArena = nullptr;
+            return blnUnclosed ? -1 : intResult;
+        } catch (...) {
+            objArena.Abandon();
+            throw;
+        }
     } catch (...) {
+        m_ptrArena = nullptr;
         m_intDepth = intDepth;
         m_ptrProcess = nullptr;
         return -1;

@@ -11,6 +11,8 @@
 
 namespace KEL {
 
+class NodeArena;
+
 // The scanner shared by the XML and XDL readers; they differ only in
 // whether element attributes are read. It works on the reader's own state
 // (the instruction being filled and the nesting depth). A scanner reads one
@@ -81,6 +83,12 @@ private:
     template <class N>
     int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
 
+    template <class T, class P>
+    static T* AddNew(std::vector<T*>& arrList, P* ptrParent);
+    // Hands a complete node to the open arena, if any.
+    template <class T>
+    void Keep(T* ptrNode);
+
     // The text's last white space byte, or -1; found once per text.
     long LastWhiteSpace(const std::string& strText);
     static void StoreValue(KelNode* ptrNode, const std::string& strText, long lngFrom, long lngLength, bool blnEncode);
@@ -110,9 +118,14 @@ private:
         long m_lngNameLength;
         long m_lngValue;
         long m_lngValueLength;
+        bool m_blnEncode;
+        // The name runs through a white space byte.
+        bool m_blnSpaced;
     };
 
     KelProcess*& m_ptrProcess;
+    // The arena of the tree LoadTree is filling.
+    NodeArena* m_ptrArena = nullptr;
     int& m_intDepth;
     bool m_blnElementAttributes;
     // The byte tests of the remembered searches.
@@ -128,6 +141,10 @@ private:
     std::vector<AttributeSpan> m_arrPairs;
     SearchMemo<SearchByte> m_objTagEnds{SearchByte{'>'}};
     SearchMemo<SearchByte> m_objEquals{SearchByte{'='}};
+    // Where LoadValue found the next '<' after an open tag's '>' (-1: none).
+    const std::string* m_ptrValueText = nullptr;
+    long m_lngValueFrom = -1;
+    long m_lngValueTag = -1;
     const std::string* m_ptrLastText = nullptr;
     size_t m_uintLastSize = 0;
     long m_lngLastWhiteSpace = -1;
