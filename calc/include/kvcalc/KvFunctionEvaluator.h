@@ -59,6 +59,8 @@ public:
 
     // Evaluation.
     int Evaluate();
+    // The results it makes on its working list carry no text: only their
+    // values are read. FindNextOp and CalcNextOp called directly give texts.
     int EvaluateExistingRPN();
     int FindNextOp(std::vector<KvRpnUnit>& vecRpn, bool& blnOk);
     double Get_dblCurrValue() const { return m_dblCurrValue; }
