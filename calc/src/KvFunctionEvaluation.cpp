@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "KvOpProcedure.h"
 #include "kvcalc/KvOpBase.h"
 #include "kvcalc/KvSheetView.h"
 
@@ -43,33 +44,78 @@ int KvFunctionEvaluator::Evaluate()
     return (intCompiled == 1 && intEvaluated == 1) ? 1 : -1;
 }
 
+namespace {
+
+bool IsOperatorUnit(KvTokenType eType) { return (eType >= LT && eType <= ASSIGN) || eType == FUNC; }
+
+} // namespace
+
+// The walk restarts from the left after every step, so an operator unit is
+// applied as soon as everything left of it is reduced as far as it goes.
+// The working list is therefore filled unit by unit from the queue, as a
+// stack: each operator is tried when it arrives on top, its operands stand
+// directly below it, and its result replaces the top units without moving
+// any other. An operator refused stays on the stack and would be refused
+// again: the units left of it never change, as no operator takes an
+// operator unit as its operand.
 int KvFunctionEvaluator::EvaluateExistingRPN()
 {
-    // The one copy of the queue; its units make their operators as they are applied.
-    std::vector<KvRpnUnit> vecWork(m_vecRPNQueue);
+    if (m_vecRPNQueue.empty())
+        return -1;
     KvSheetView* ptrSheet = dynamic_cast<KvSheetView*>(m_ptrSheet);
-    for (KvRpnUnit& objUnit : vecWork)
-        objUnit.m_ptrSheet = ptrSheet;
-    while (true) {
-        if (vecWork.empty())
-            return -1;
-        if (vecWork.size() == 1) {
-            const KvRpnUnit& objLast = vecWork.front();
-            if (objLast.m_type == NUMBER) {
-                m_dblCurrValue = objLast.m_dblValue;
-                return 1;
+    std::vector<KvRpnUnit>& vecWork = m_vecWork;
+    vecWork.clear();
+    // A single unit is the result as it stands: nothing is applied to it.
+    if (m_vecRPNQueue.size() > 1) {
+        // Nobody reads the texts of the results on the working list.
+        const KvResultTextsOff objTextsOff;
+        bool blnUnknown = false;
+        for (const KvRpnUnit& objQueued : m_vecRPNQueue) {
+            vecWork.push_back(objQueued);
+            vecWork.back().m_ptrSheet = ptrSheet;
+            if (!IsOperatorUnit(objQueued.m_type))
+                continue;
+            const int intTop = static_cast<int>(vecWork.size()) - 1;
+            bool blnApplied = false;
+            CalcNextOp(vecWork, blnApplied, intTop);
+            if (blnApplied) {
+                if (blnUnknown)
+                    RetryUnknownOperators();
+            } else if (!vecWork[static_cast<size_t>(intTop)].m_ptrOperator) {
+                blnUnknown = true;
             }
-            if (objLast.m_type == VAR && objLast.m_ptrVariable) {
-                m_dblCurrValue = *objLast.m_ptrVariable;
-                return 1;
-            }
-            m_dblCurrValue = -1.0;
-            return -1;
         }
-        bool blnOk = false;
-        FindNextOp(vecWork, blnOk);
-        if (!blnOk)
-            return -1;
+    } else {
+        vecWork.push_back(m_vecRPNQueue.front());
+    }
+    int intResult = -1;
+    if (vecWork.size() == 1) {
+        const KvRpnUnit& objLast = vecWork.front();
+        if (objLast.m_type == NUMBER) {
+            m_dblCurrValue = objLast.m_dblValue;
+            intResult = 1;
+        } else if (objLast.m_type == VAR && objLast.m_ptrVariable) {
+            m_dblCurrValue = *objLast.m_ptrVariable;
+            intResult = 1;
+        } else {
+            m_dblCurrValue = -1.0;
+        }
+    }
+    // Refused operators go with their units; the storage stays for the next run.
+    vecWork.clear();
+    return intResult;
+}
+
+// A walk from the left asks the factory again, on every step taken to their
+// right, for the units whose text is no registered name (each asking writes
+// the factory's line); the stack does the same.
+void KvFunctionEvaluator::RetryUnknownOperators()
+{
+    for (size_t i = 0; i < m_vecWork.size(); ++i) {
+        if (IsOperatorUnit(m_vecWork[i].m_type) && !m_vecWork[i].m_ptrOperator) {
+            bool blnApplied = false;
+            CalcNextOp(m_vecWork, blnApplied, static_cast<int>(i));
+        }
     }
 }
 
@@ -77,8 +123,7 @@ int KvFunctionEvaluator::FindNextOp(std::vector<KvRpnUnit>& vecRpn, bool& blnOk)
 {
     blnOk = true;
     for (size_t i = 0; i < vecRpn.size(); ++i) {
-        const KvTokenType eType = vecRpn[i].m_type;
-        if (!((eType >= LT && eType <= ASSIGN) || eType == FUNC))
+        if (!IsOperatorUnit(vecRpn[i].m_type))
             continue;
         bool blnApplied = false;
         CalcNextOp(vecRpn, blnApplied, static_cast<int>(i));

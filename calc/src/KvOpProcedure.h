@@ -10,14 +10,33 @@
 namespace KV {
 namespace KvCalc {
 
+// Whether result units get their text on this thread; off only while the
+// evaluator's own walk runs, which reads the results' values alone. The
+// library is loaded with the program, so the flag sits in the static block.
+inline thread_local bool t_blnResultTexts [[gnu::tls_model("initial-exec")]] = true;
+
+class KvResultTextsOff {
+public:
+    KvResultTextsOff() : m_blnSaved(t_blnResultTexts) { t_blnResultTexts = false; }
+    ~KvResultTextsOff() { t_blnResultTexts = m_blnSaved; }
+    KvResultTextsOff(const KvResultTextsOff&) = delete;
+    KvResultTextsOff& operator=(const KvResultTextsOff&) = delete;
+
+private:
+    bool m_blnSaved;
+};
+
 // The unit an operator leaves in place of its operands: a NUMBER holding
-// the result, its text the full "%f" form.
+// the result, its text the full "%f" form (empty while texts are off).
 inline KvRpnUnit MakeResultUnit(double dblValue)
 {
     KvRpnUnit objUnit;
     objUnit.m_type = NUMBER;
     objUnit.m_dblValue = dblValue;
-    objUnit.m_strText = FormatFixed(dblValue);
+    if (t_blnResultTexts)
+        objUnit.m_strText = FormatFixed(dblValue);
+    else
+        objUnit.m_strText.clear();
     return objUnit;
 }
 

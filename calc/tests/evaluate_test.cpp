@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,108 @@ TEST(EvaluateState, LongResultTextsInFull)
         EXPECT_GT(vecWork[0].m_strText.size(), 260u) << szFormula;
         ASSERT_EQ(objEval.Evaluate(), 1) << szFormula;
     }
+}
+
+namespace {
+
+struct WalkOutcome {
+    int intResult;
+    double dblValue;
+    size_t uintLines;
+};
+
+size_t CountSizeLines(const std::string& strOut)
+{
+    size_t uintLines = 0;
+    for (size_t uintPos = strOut.find("map size..."); uintPos != std::string::npos;
+         uintPos = strOut.find("map size...", uintPos + 1))
+        ++uintLines;
+    return uintLines;
+}
+
+// The evaluation spelled out: the whole queue copied, and every step the
+// leftmost operator that accepts its operands applied, searching again
+// from the left; the factory's lines it writes are counted.
+WalkOutcome WalkFromTheLeft(KvFunctionEvaluator& objEval)
+{
+    std::vector<KvRpnUnit> vecWork;
+    for (unsigned int i = 0; i < objEval.Get_RPNCount(); ++i) {
+        vecWork.push_back(*objEval.Get_RPNUnit(static_cast<int>(i)));
+        vecWork.back().m_ptrSheet = dynamic_cast<KvSheetView*>(objEval.Get_ptrSheet());
+    }
+    WalkOutcome objOutcome{-1, objEval.Get_dblCurrValue(), 0};
+    testing::internal::CaptureStdout();
+    while (!vecWork.empty()) {
+        if (vecWork.size() == 1) {
+            const KvRpnUnit& objLast = vecWork.front();
+            if (objLast.m_type == NUMBER || (objLast.m_type == VAR && objLast.m_ptrVariable)) {
+                objOutcome.intResult = 1;
+                objOutcome.dblValue = objLast.m_type == NUMBER ? objLast.m_dblValue : *objLast.m_ptrVariable;
+            } else {
+                objOutcome.dblValue = -1.0;
+            }
+            break;
+        }
+        bool blnOk = false;
+        objEval.FindNextOp(vecWork, blnOk);
+        if (!blnOk)
+            break;
+    }
+    objOutcome.uintLines = CountSizeLines(testing::internal::GetCapturedStdout());
+    return objOutcome;
+}
+
+WalkOutcome Evaluated(KvFunctionEvaluator& objEval)
+{
+    testing::internal::CaptureStdout();
+    const int intResult = objEval.EvaluateExistingRPN();
+    const size_t uintLines = CountSizeLines(testing::internal::GetCapturedStdout());
+    return {intResult, objEval.Get_dblCurrValue(), uintLines};
+}
+
+} // namespace
+
+TEST(EvaluateState, SameStepsAsAWalkFromTheLeft)
+{
+    auto ptrSheet = MakeSheet("WalkSheet");
+    ptrSheet->SetText(1, 1, "2");
+    ptrSheet->SetText(1, 2, "3");
+    // Operators refused for good (a range with no cells, one whose operand
+    // is an operator) beside ones applied, before and after them.
+    const std::vector<std::pair<const char*, bool>> vecCases = {
+        {"(a+b*2)/(c-1)+sin(d)^2", false}, {"1+2*3", false},          {"7", false},
+        {"=7", false},                     {"x=7", false},            {"=2^3^2-(-2)^2", false},
+        {"=!!0+NOT(1)", false},            {"SUM(R1C1:R1C2)", false}, {"1+SUM(R1C1:R1C2)", false},
+        {"SUM(R1C1:R1C2)+(1+2)", false},   {"(1+2)*SUM(R1C1:R1C2)", false}, {"=SUM(R1C1:R1C2)*2", true},
+        {"SUM(R1C2:R1C1)+(1+2)*4", true},  {"R1C1", true},            {"=R1C1+R1C2*2", true}};
+    for (const auto& [szFormula, blnSheet] : vecCases) {
+        KvFunctionEvaluator objEval(nullptr, blnSheet ? ptrSheet.get() : nullptr);
+        for (const char* szName : {"a", "b", "c", "d", "x"})
+            objEval.AddVariable({szName, 1.5});
+        objEval.Set_strExpression(szFormula);
+        ASSERT_EQ(objEval.Compile(), 1) << szFormula;
+        objEval.LinkRPNVariables();
+        const WalkOutcome objWant = WalkFromTheLeft(objEval);
+        const WalkOutcome objGot = Evaluated(objEval);
+        EXPECT_EQ(objGot.intResult, objWant.intResult) << szFormula;
+        EXPECT_EQ(objGot.dblValue, objWant.dblValue) << szFormula;
+        EXPECT_EQ(objGot.uintLines, objWant.uintLines) << szFormula;
+    }
+
+    // A unit whose text names no operator is asked for again, as the walk
+    // from the left does on every step it takes to its right.
+    KvFunctionEvaluator objEval;
+    objEval.Set_strExpression("(1*2)+(3+4)");
+    ASSERT_EQ(objEval.Compile(), 1);
+    for (unsigned int i = 0; i < objEval.Get_RPNCount(); ++i) {
+        if (objEval.Get_RPNUnit(static_cast<int>(i))->m_strText == "*")
+            objEval.Get_RPNUnit(static_cast<int>(i))->m_strText = "nosuch";
+    }
+    const WalkOutcome objWant = WalkFromTheLeft(objEval);
+    const WalkOutcome objGot = Evaluated(objEval);
+    EXPECT_EQ(objWant.uintLines, 4u);
+    EXPECT_EQ(objGot.uintLines, objWant.uintLines);
+    EXPECT_EQ(objGot.intResult, -1);
 }
 
 TEST(Variables, AddUpdateDelete)

@@ -26,7 +26,8 @@ namespace KvCalc {
 class KVCALC_EXPORT KvFunctionEvaluator {
 public:
     explicit KvFunctionEvaluator(KvCore::KvObject* ptrParent = nullptr, KvCore::KvObject* ptrSheet = nullptr);
-    // Memberwise, then the copied queue's own links point at the copy's variables.
+    // Memberwise but for the working list (storage only), then the copied
+    // queue's own links point at the copy's variables.
     KvFunctionEvaluator(const KvFunctionEvaluator& objSrc);
     KvFunctionEvaluator& operator=(const KvFunctionEvaluator& objSrc);
     // Not virtual: evaluators are held by value.
@@ -58,6 +59,8 @@ public:
 
     // Evaluation.
     int Evaluate();
+    // The results it makes on its working list carry no text: only their
+    // values are read. FindNextOp and CalcNextOp called directly give texts.
     int EvaluateExistingRPN();
     int FindNextOp(std::vector<KvRpnUnit>& vecRpn, bool& blnOk);
     double Get_dblCurrValue() const { return m_dblCurrValue; }
@@ -100,6 +103,8 @@ private:
     // The own variable a unit of that name links to (the last of the name), or null.
     double* FindOwnValue(const std::string& strName);
     void RelinkOwnVariables();
+    // Units whose text names no operator are tried again after every step.
+    void RetryUnknownOperators();
 
 protected:
 
@@ -112,6 +117,11 @@ protected:
     std::vector<KvRpnUnit> m_vecRPNQueue;
     std::vector<KvToken> m_vecOperatorStack;
     std::vector<KvToken> m_vecOutputQueue;
+
+private:
+    // The working list of an evaluation, empty between evaluations; kept
+    // only for its storage, so copies of the evaluator do not take it.
+    std::vector<KvRpnUnit> m_vecWork;
 };
 
 } // namespace KvCalc

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ public:
     T* Create(const std::string& strName)
     {
         auto it = m_objMap.find(strName);
-        std::printf("map size...%u\n", static_cast<unsigned int>(m_objMap.size()));
+        WriteSizeLine();
         if (it == m_objMap.end())
             return nullptr;
         return it->second();
@@ -80,6 +82,22 @@ protected:
     }
 
     MapType m_objMap;
+
+private:
+    // "map size..." and the count in decimal, put together by hand and written
+    // in one call: formatting it with printf cost more than the lookup.
+    void WriteSizeLine() const
+    {
+        static constexpr char s_szText[] = "map size...";
+        constexpr size_t uintText = sizeof(s_szText) - 1;
+        char szLine[uintText + 16];
+        std::memcpy(szLine, s_szText, uintText);
+        char* ptrEnd = std::to_chars(szLine + uintText, szLine + sizeof(szLine) - 1,
+                                     static_cast<unsigned int>(m_objMap.size()))
+                           .ptr;
+        *ptrEnd++ = '\n';
+        std::fwrite(szLine, 1, static_cast<size_t>(ptrEnd - szLine), stdout);
+    }
 };
 
 } // namespace KEL
