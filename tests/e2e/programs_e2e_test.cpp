@@ -61,6 +61,11 @@ struct Area {
     int xMin, xMax, yMin, yMax;
 };
 
+// How long a dialog may take to come or go, and input to show its effect
+// (longer in the sanitizer builds).
+constexpr std::chrono::seconds kWindowLimit{5};
+constexpr std::chrono::seconds kInputLimit{3};
+
 // One running program, as its row's checks see it: its main window, or
 // another window of it (a dialog it opened).
 class ProgramRun {
@@ -145,6 +150,13 @@ public:
         ASSERT_TRUE(m_objDriver.Key(strCombination));
         WaitNewFrame(lngBefore);
     }
+    // As Expect, once the input before it has had its effect: a quiet
+    // spell in the frames does not tell under a sanitizer's load.
+    void ExpectSoon(int x, int y, uint32_t uintColor, const std::string& strWhat)
+    {
+        if (!WaitPixel(x, y, uintColor, kInputLimit))
+            Expect(x, y, uintColor, strWhat);
+    }
     // True once the pixel has the colour, within the time given (scaled in
     // the sanitizer builds).
     bool WaitPixel(int x, int y, uint32_t uintColor, std::chrono::milliseconds objLimit)
@@ -180,38 +192,39 @@ public:
     // this run shows stays where it is); its run shares this one's driver.
     std::unique_ptr<ProgramRun> NewWindow()
     {
-        for (int i = 0; i < 500; ++i) {
-            for (unsigned long ulngWindow : m_objDriver.Windows(m_pid)) {
-                if (ulngWindow != m_ulngWindow && m_objDriver.WaitPainted(ulngWindow))
-                    return std::make_unique<ProgramRun>(m_objDriver, ulngWindow, m_strShots, m_pid);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return nullptr;
+        unsigned long ulngFound = 0;
+        kvtest::WaitUntil(
+            [&] {
+                for (unsigned long ulngWindow : m_objDriver.Windows(m_pid))
+                    if (ulngWindow != m_ulngWindow && m_objDriver.WaitPainted(ulngWindow))
+                        ulngFound = ulngWindow;
+                return ulngFound != 0;
+            },
+            kWindowLimit);
+        return ulngFound ? std::make_unique<ProgramRun>(m_objDriver, ulngFound, m_strShots, m_pid) : nullptr;
     }
     // True once this window is no longer mapped.
     bool WaitGone()
     {
-        for (int i = 0; i < 500; ++i) {
-            const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
-            if (std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) == arrWindows.end())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return kvtest::WaitUntil(
+            [&] {
+                const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
+                return std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) == arrWindows.end();
+            },
+            kWindowLimit);
     }
     // True once this window is mapped again and has put a new frame on
     // screen since it had lngFrames.
     bool WaitShownAgain(long lngFrames)
     {
-        for (int i = 0; i < 500; ++i) {
-            const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
-            if (std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) != arrWindows.end() &&
-                m_objDriver.Frames(m_ulngWindow) > lngFrames)
-                return m_objDriver.WaitPainted(m_ulngWindow);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return kvtest::WaitUntil(
+                   [&] {
+                       const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
+                       return std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) != arrWindows.end() &&
+                              m_objDriver.Frames(m_ulngWindow) > lngFrames;
+                   },
+                   kWindowLimit) &&
+               m_objDriver.WaitPainted(m_ulngWindow);
     }
     // True once this window is the program's only mapped one.
     bool WaitAlone(std::chrono::milliseconds objLimit = std::chrono::seconds(10))
@@ -276,6 +289,20 @@ std::string Difference(const std::vector<uint32_t>& arrBefore, const std::vector
 const uint32_t kMenuFace = Rgb(180, 180, 180);
 const uint32_t kItemFace = Rgb(190, 140, 200);
 
+// The spreadsheet window shows the capture again, once the input before has
+// had its effect.
+void ExpectWindowAgain(ProgramRun& objRun, const std::vector<uint32_t>& arrBefore, const std::string& strWhat)
+{
+    std::vector<uint32_t> arrNow;
+    kvtest::WaitUntil(
+        [&] {
+            arrNow = objRun.Pixels(kWholeSpreadsheetWindow);
+            return arrNow == arrBefore;
+        },
+        kInputLimit);
+    EXPECT_EQ(Difference(arrBefore, arrNow), "0 pixels changed") << strWhat;
+}
+
 // What both spreadsheet windows share: the marble, only grey in several
 // levels in the lower right band, and the File and Test menus; File shows
 // its EXIT APP item, and a second press on File puts it away again.
@@ -295,13 +322,12 @@ void CheckSpreadsheetWindow(ProgramRun& objRun, const std::string& strName)
 
     const std::vector<uint32_t> arrClosed = objRun.Pixels(kWholeSpreadsheetWindow);
     objRun.Click(25, 12);
+    objRun.ExpectSoon(140, 45, kItemFace, "File's EXIT APP item");
     objRun.Shot(strName + "-file");
-    objRun.Expect(140, 45, kItemFace, "File's EXIT APP item");
     EXPECT_GT(CountDark(objRun.Pixels({0, 150, 25, 50})), 0) << "EXIT APP's caption";
     // Apart from the first press, so that it is no double click.
     objRun.Click(40, 12);
-    EXPECT_EQ(Difference(arrClosed, objRun.Pixels(kWholeSpreadsheetWindow)), "0 pixels changed")
-        << "File pressed twice";
+    ExpectWindowAgain(objRun, arrClosed, "File pressed twice");
 }
 
 struct ProgramRow {
@@ -448,6 +474,7 @@ void CheckWorkbook(ProgramRun& objRun)
     EXPECT_EQ(CountDark(objRun.Pixels(objFirstCaption)), 0) << "a sheet tab's caption before any Add";
 
     objRun.Click(300, 62);
+    objRun.ExpectSoon(300, 68, kOpenTab, "the open ribbon tab SHEET");
     objRun.ExpectHolds(objFileTab, kClosedTab, "ribbon tab FILE once SHEET is chosen");
     objRun.ExpectLacks(objFileTab, kOpenTab, "ribbon tab FILE once SHEET is chosen");
     objRun.ExpectHolds(objSheetTab, kOpenTab, "the open ribbon tab SHEET");
@@ -485,26 +512,38 @@ void CheckSheet(ProgramRun& objRun)
     EXPECT_EQ(CountDark(objRun.Pixels(objR1C1Inside)), 0) << "R1C1 holds text before any edit";
 
     objRun.Click(125, 112);
-    objRun.Expect(100, 112, kOutline, "R1C1's outline once chosen");
+    objRun.ExpectSoon(100, 112, kOutline, "R1C1's outline once chosen");
     objRun.Press("Return");
-    const long lngFrames = objRun.Frames();
     objRun.Type(125, 112, "=1+2");
-    objRun.WaitNewFrame(lngFrames);
+    std::vector<uint32_t> arrEditing;
+    EXPECT_TRUE(kvtest::WaitUntil(
+        [&] {
+            arrEditing = objRun.Pixels(objR1C1Inside);
+            return CountDark(arrEditing) > 0;
+        },
+        kInputLimit))
+        << "the typed formula is not shown";
+    objRun.Settle();
+    arrEditing = objRun.Pixels(objR1C1Inside);
     objRun.Shot("kvsheet-editing");
-    const std::vector<uint32_t> arrEditing = objRun.Pixels(objR1C1Inside);
-    EXPECT_GT(CountDark(arrEditing), 0) << "the typed formula is not shown";
     objRun.Press("Return");
+    std::vector<uint32_t> arrValue;
+    EXPECT_TRUE(kvtest::WaitUntil(
+        [&] {
+            arrValue = objRun.Pixels(objR1C1Inside);
+            return CountDark(arrValue) > 0 && arrValue != arrEditing;
+        },
+        kInputLimit))
+        << "R1C1 shows no value, or still its formula";
+    objRun.Settle();
     objRun.Shot("kvsheet-value");
-    const std::vector<uint32_t> arrValue = objRun.Pixels(objR1C1Inside);
-    EXPECT_GT(CountDark(arrValue), 0) << "R1C1 shows no value";
-    EXPECT_NE(arrValue, arrEditing) << "R1C1 still shows the formula, not its value";
 
     const std::vector<uint32_t> arrBefore = objRun.Pixels(kWholeSpreadsheetWindow);
     objRun.Click(75, 12);
-    objRun.Expect(190, 45, kItemFace, "Test's EVALUATE item");
+    objRun.ExpectSoon(190, 45, kItemFace, "Test's EVALUATE item");
     EXPECT_GT(CountDark(objRun.Pixels({50, 200, 25, 50})), 0) << "EVALUATE's caption";
     objRun.Click(125, 37);
-    EXPECT_EQ(Difference(arrBefore, objRun.Pixels(kWholeSpreadsheetWindow)), "0 pixels changed") << "Test, EVALUATE";
+    ExpectWindowAgain(objRun, arrBefore, "Test, EVALUATE");
 }
 
 // The sheet's traces: its server's and its view's, whose set-up scrolls
@@ -688,7 +727,7 @@ class Programs : public ::testing::TestWithParam<ProgramRow> {};
 unsigned long SettledWindow(kve2e::XDriver& objDriver, pid_t pid)
 {
     using Clock = std::chrono::steady_clock;
-    const auto objDeadline = Clock::now() + std::chrono::seconds(20);
+    const auto objDeadline = Clock::now() + std::chrono::seconds(20) * kvtest::TimeScale();
     unsigned long ulngLast = 0;
     auto objSince = Clock::now();
     while (Clock::now() < objDeadline) {
@@ -729,7 +768,7 @@ TEST_P(Programs, StartsPaintsAnswersAndClosesWithStatusZero)
     ASSERT_TRUE(objDriver.Connected());
     const pid_t pid = objDriver.Launch({strProgram}, strWork, strErr);
     ASSERT_GT(pid, 0);
-    unsigned long ulngWindow = objDriver.FindWindow(pid, 20000);
+    unsigned long ulngWindow = objDriver.FindWindow(pid, 20000 * kvtest::TimeScale());
     if (ulngWindow)
         ulngWindow = SettledWindow(objDriver, pid);
     if (!ulngWindow) {

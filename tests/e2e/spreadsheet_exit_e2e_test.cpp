@@ -118,7 +118,8 @@ TEST_P(SpreadsheetExit, TwentyRunsAllEndWithStatusZero)
         ASSERT_NE(ulngWindow, 0u) << "run " << intRun << "\n" << ReadAll(strErr);
         // Into the view while it may still be built.
         objDriver.Click(ulngWindow, 500, 400);
-        ASSERT_TRUE(WaitPixel(objDriver, ulngWindow, 45, 22, kMenuFace)) << "File menu, run " << intRun;
+        ASSERT_TRUE(WaitPixel(objDriver, ulngWindow, 45, 22, kMenuFace)) << "File menu, run " << intRun << "\n"
+                                                                          << ReadAll(strErr);
         const auto objStart = std::chrono::steady_clock::now();
         if (objRow.objEnding == Ending::Close) {
             ASSERT_TRUE(objDriver.Close(ulngWindow));
@@ -231,7 +232,8 @@ TEST_P(SpreadsheetStartUp, InputBeforeTheFirstFrameIsHandledWithoutReports)
     if (!blnBeforeContent)
         std::printf("note: %s showed its window before the input was posted\n", objRow.szProgram);
 
-    ASSERT_TRUE(WaitPixel(objDriver, ulngWindow, 45, 22, kMenuFace)) << "the window never showed its menus";
+    ASSERT_TRUE(WaitPixel(objDriver, ulngWindow, 45, 22, kMenuFace)) << "the window never showed its menus\n"
+                                                                      << ReadAll(strErr);
     objRow.fnCheck(objDriver, ulngWindow);
     ASSERT_TRUE(objDriver.Close(ulngWindow));
     EXPECT_EQ(objDriver.WaitExit(pid, 5000 * kvtest::TimeScale()), 0) << ReadAll(strErr);
