@@ -286,6 +286,7 @@ std::string Difference(const std::vector<uint32_t>& arrBefore, const std::vector
         objOut << " within " << objBox.xMin << ".." << objBox.xMax << " x " << objBox.yMin << ".." << objBox.yMax;
     return objOut.str();
 }
+
 const uint32_t kMenuFace = Rgb(180, 180, 180);
 const uint32_t kItemFace = Rgb(190, 140, 200);
 

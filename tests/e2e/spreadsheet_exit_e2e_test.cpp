@@ -120,21 +120,22 @@ TEST_P(SpreadsheetExit, TwentyRunsAllEndWithStatusZero)
         objDriver.Click(ulngWindow, 500, 400);
         ASSERT_TRUE(WaitPixel(objDriver, ulngWindow, 45, 22, kMenuFace)) << "File menu, run " << intRun << "\n"
                                                                           << ReadAll(strErr);
-        const auto objStart = std::chrono::steady_clock::now();
+        auto objStart = std::chrono::steady_clock::now();
         if (objRow.objEnding == Ending::Close) {
             ASSERT_TRUE(objDriver.Close(ulngWindow));
         } else {
             ASSERT_TRUE(objDriver.Click(ulngWindow, 25, 12));
             EXPECT_TRUE(WaitPixel(objDriver, ulngWindow, 140, 45, kItemFace))
                 << "EXIT APP item, run " << intRun << ": " << objDriver.Pixel(ulngWindow, 140, 45);
+            objStart = std::chrono::steady_clock::now();
             ASSERT_TRUE(objDriver.Click(ulngWindow, 75, 37));
         }
         EXPECT_EQ(objDriver.WaitExit(pid, 5000 * kvtest::TimeScale()), 0) << "run " << intRun << "\n"
                                                                           << ReadAll(strErr);
+        // The close pauses 1000 ms before the process ends, Quit 2000 ms.
         const auto objTaken = std::chrono::steady_clock::now() - objStart;
-        if (objRow.objEnding == Ending::ExitApp) {
-            EXPECT_GE(objTaken, std::chrono::milliseconds(1900)) << "Quit's pause, run " << intRun;
-        }
+        EXPECT_GE(objTaken, std::chrono::milliseconds(objRow.objEnding == Ending::Close ? 1000 : 2000))
+            << "the pause before the end, run " << intRun;
         ExpectQuietStderr(ReadAll(strErr));
     }
 }
