@@ -6,6 +6,7 @@
 FrmSheetApp::FrmSheetApp(KV::KvCore::KvObject* ptrParent) : FrmSpreadsheetApp(ptrParent)
 {
     m_strType = "FrmSheetApp";
+    SetUpWindow();
     InitializeDialog();
     PostPaint();
 }

@@ -20,7 +20,9 @@ KvBrush Solid(int intRed, int intGreen, int intBlue)
 
 } // namespace
 
-FrmSpreadsheetApp::FrmSpreadsheetApp(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent)
+FrmSpreadsheetApp::FrmSpreadsheetApp(KV::KvCore::KvObject* ptrParent) : KvMainWindow(ptrParent) {}
+
+void FrmSpreadsheetApp::SetUpWindow()
 {
     Set_objFrame(KvRectI(0, 1000, 0, 800));
     Set_blnDrawFrameText(false);

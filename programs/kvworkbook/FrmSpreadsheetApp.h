@@ -12,8 +12,9 @@ class KvMenu;
 
 // What the spreadsheet programs' main windows share: File and Test menus
 // over a frame holding the program's view, on the marble background
-// picture. A derived window makes its view in BuildView and runs
-// InitializeDialog from its own constructor, so that the hooks reach it.
+// picture. A derived window makes its view in BuildView and, from its own
+// constructor, runs SetUpWindow and InitializeDialog, so that the hooks
+// reach it.
 class FrmSpreadsheetApp : public KV::KvGui::KvMainWindow {
 public:
     explicit FrmSpreadsheetApp(KV::KvCore::KvObject* ptrParent);
@@ -25,6 +26,11 @@ public:
     void OnEvaluate_Triggered();
 
 protected:
+    // The frame (0, 1000, 0, 800), no frame text and the marble. The frame
+    // shows the window, whose thread then paints it: only the most derived
+    // constructor may do that, once no base constructor is left to rewrite
+    // the object's virtual table under that thread.
+    void SetUpWindow();
     // The view inside the view frame (0, 900, 0, 650), made a sub-widget of it.
     virtual void BuildView(KV::KvGui::KvFrame* ptrViewFrame) = 0;
 

@@ -6,6 +6,7 @@
 FrmWorkbookApp::FrmWorkbookApp(KV::KvCore::KvObject* ptrParent) : FrmSpreadsheetApp(ptrParent)
 {
     m_strType = "FrmWorkbookApp";
+    SetUpWindow();
     InitializeDialog();
     PostPaint();
 }

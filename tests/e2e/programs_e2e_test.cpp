@@ -24,6 +24,7 @@
 
 #include "kve2e/PrivateDisplay.h"
 #include "kve2e/XDriver.h"
+#include "kvtest/Watchdog.h"
 
 namespace {
 
@@ -47,10 +48,23 @@ std::string Hex(long lngPixel)
     return objOut.str();
 }
 
+std::string ReadAll(const std::string& strPath)
+{
+    std::ifstream objIn(strPath);
+    std::stringstream objText;
+    objText << objIn.rdbuf();
+    return objText.str();
+}
+
 // A window rectangle with inclusive bounds, as the rows give their areas.
 struct Area {
     int xMin, xMax, yMin, yMax;
 };
+
+// How long a dialog may take to come or go, and input to show its effect
+// (longer in the sanitizer builds).
+constexpr std::chrono::seconds kWindowLimit{5};
+constexpr std::chrono::seconds kInputLimit{3};
 
 // One running program, as its row's checks see it: its main window, or
 // another window of it (a dialog it opened).
@@ -120,11 +134,34 @@ public:
         ASSERT_TRUE(m_objDriver.Click(m_ulngWindow, x, y, 4));
         WaitNewFrame(lngBefore);
     }
+    // Up to 2 s for a frame after lngBefore (longer in the sanitizer
+    // builds), then until the frames have settled.
     void WaitNewFrame(long lngBefore)
     {
-        for (int i = 0; i < 200 && m_objDriver.Frames(m_ulngWindow) <= lngBefore; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(m_objDriver.WaitPainted(m_ulngWindow));
+        kvtest::WaitUntil([&] { return m_objDriver.Frames(m_ulngWindow) > lngBefore; }, std::chrono::seconds(2));
+        Settle();
+    }
+    // Until no frame has come for a while.
+    void Settle() { ASSERT_TRUE(m_objDriver.WaitPainted(m_ulngWindow, 10000 * kvtest::TimeScale())); }
+    // A key combination, then the repaint it asked for.
+    void Press(const std::string& strCombination)
+    {
+        const long lngBefore = m_objDriver.Frames(m_ulngWindow);
+        ASSERT_TRUE(m_objDriver.Key(strCombination));
+        WaitNewFrame(lngBefore);
+    }
+    // As Expect, once the input before it has had its effect: a quiet
+    // spell in the frames does not tell under a sanitizer's load.
+    void ExpectSoon(int x, int y, uint32_t uintColor, const std::string& strWhat)
+    {
+        if (!WaitPixel(x, y, uintColor, kInputLimit))
+            Expect(x, y, uintColor, strWhat);
+    }
+    // True once the pixel has the colour, within the time given (scaled in
+    // the sanitizer builds).
+    bool WaitPixel(int x, int y, uint32_t uintColor, std::chrono::milliseconds objLimit)
+    {
+        return kvtest::WaitUntil([&] { return Pixel(x, y) == static_cast<long>(uintColor); }, objLimit);
     }
     // Types into the window: keys go to the window under the pointer.
     void Type(int x, int y, const std::string& strText)
@@ -155,38 +192,45 @@ public:
     // this run shows stays where it is); its run shares this one's driver.
     std::unique_ptr<ProgramRun> NewWindow()
     {
-        for (int i = 0; i < 500; ++i) {
-            for (unsigned long ulngWindow : m_objDriver.Windows(m_pid)) {
-                if (ulngWindow != m_ulngWindow && m_objDriver.WaitPainted(ulngWindow))
-                    return std::make_unique<ProgramRun>(m_objDriver, ulngWindow, m_strShots, m_pid);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return nullptr;
+        unsigned long ulngFound = 0;
+        kvtest::WaitUntil(
+            [&] {
+                for (unsigned long ulngWindow : m_objDriver.Windows(m_pid))
+                    if (ulngWindow != m_ulngWindow && m_objDriver.WaitPainted(ulngWindow))
+                        ulngFound = ulngWindow;
+                return ulngFound != 0;
+            },
+            kWindowLimit);
+        return ulngFound ? std::make_unique<ProgramRun>(m_objDriver, ulngFound, m_strShots, m_pid) : nullptr;
     }
     // True once this window is no longer mapped.
     bool WaitGone()
     {
-        for (int i = 0; i < 500; ++i) {
-            const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
-            if (std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) == arrWindows.end())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return kvtest::WaitUntil(
+            [&] {
+                const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
+                return std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) == arrWindows.end();
+            },
+            kWindowLimit);
     }
     // True once this window is mapped again and has put a new frame on
     // screen since it had lngFrames.
     bool WaitShownAgain(long lngFrames)
     {
-        for (int i = 0; i < 500; ++i) {
-            const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
-            if (std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) != arrWindows.end() &&
-                m_objDriver.Frames(m_ulngWindow) > lngFrames)
-                return m_objDriver.WaitPainted(m_ulngWindow);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        return kvtest::WaitUntil(
+                   [&] {
+                       const std::vector<unsigned long> arrWindows = m_objDriver.Windows(m_pid);
+                       return std::find(arrWindows.begin(), arrWindows.end(), m_ulngWindow) != arrWindows.end() &&
+                              m_objDriver.Frames(m_ulngWindow) > lngFrames;
+                   },
+                   kWindowLimit) &&
+               m_objDriver.WaitPainted(m_ulngWindow);
+    }
+    // True once this window is the program's only mapped one.
+    bool WaitAlone(std::chrono::milliseconds objLimit = std::chrono::seconds(10))
+    {
+        return kvtest::WaitUntil(
+            [&] { return m_objDriver.Windows(m_pid) == std::vector<unsigned long>{m_ulngWindow}; }, objLimit);
     }
     long Frames() { return m_objDriver.Frames(m_ulngWindow); }
     int Width() { return m_objDriver.Width(m_ulngWindow); }
@@ -206,19 +250,85 @@ private:
     pid_t m_pid;
 };
 
-// The spreadsheet programs' marble: the lower right band only grey, in
-// several levels.
-void ExpectMarbleBand(ProgramRun& objRun)
+// Text and outlines: every channel dark.
+bool IsDark(uint32_t uintPixel)
 {
-    std::set<long> setLevels;
-    for (int y = 710; y <= 795; y += 5)
-        for (int x = 960; x <= 995; x += 5) {
-            const long lngPixel = objRun.Pixel(x, y);
-            const long lngRed = lngPixel >> 16 & 0xFF, lngGreen = lngPixel >> 8 & 0xFF, lngBlue = lngPixel & 0xFF;
-            EXPECT_TRUE(lngRed == lngGreen && lngGreen == lngBlue) << Hex(lngPixel) << " at (" << x << ", " << y << ")";
-            setLevels.insert(lngRed);
-        }
-    EXPECT_GE(setLevels.size(), 4u);
+    return (uintPixel >> 16 & 0xFF) < 100 && (uintPixel >> 8 & 0xFF) < 100 && (uintPixel & 0xFF) < 100;
+}
+
+long CountDark(const std::vector<uint32_t>& arrPixels)
+{
+    return static_cast<long>(std::count_if(arrPixels.begin(), arrPixels.end(), IsDark));
+}
+
+const Area kWholeSpreadsheetWindow{0, 1000, 0, 800};
+
+// Where two captures of the spreadsheet window differ: how many pixels, and
+// the rectangle around them.
+std::string Difference(const std::vector<uint32_t>& arrBefore, const std::vector<uint32_t>& arrAfter)
+{
+    if (arrBefore.size() != arrAfter.size())
+        return "captures of " + std::to_string(arrBefore.size()) + " and " + std::to_string(arrAfter.size()) + " pixels";
+    const int intWidth = kWholeSpreadsheetWindow.xMax + 1;
+    Area objBox{intWidth, -1, 1 << 20, -1};
+    long lngChanged = 0;
+    for (size_t i = 0; i < arrBefore.size(); ++i) {
+        if (arrBefore[i] == arrAfter[i])
+            continue;
+        const int x = static_cast<int>(i) % intWidth;
+        const int y = static_cast<int>(i) / intWidth;
+        ++lngChanged;
+        objBox = {std::min(objBox.xMin, x), std::max(objBox.xMax, x), std::min(objBox.yMin, y), std::max(objBox.yMax, y)};
+    }
+    std::ostringstream objOut;
+    objOut << lngChanged << " pixels changed";
+    if (lngChanged)
+        objOut << " within " << objBox.xMin << ".." << objBox.xMax << " x " << objBox.yMin << ".." << objBox.yMax;
+    return objOut.str();
+}
+
+const uint32_t kMenuFace = Rgb(180, 180, 180);
+const uint32_t kItemFace = Rgb(190, 140, 200);
+
+// The spreadsheet window shows the capture again, once the input before has
+// had its effect.
+void ExpectWindowAgain(ProgramRun& objRun, const std::vector<uint32_t>& arrBefore, const std::string& strWhat)
+{
+    std::vector<uint32_t> arrNow;
+    kvtest::WaitUntil(
+        [&] {
+            arrNow = objRun.Pixels(kWholeSpreadsheetWindow);
+            return arrNow == arrBefore;
+        },
+        kInputLimit);
+    EXPECT_EQ(Difference(arrBefore, arrNow), "0 pixels changed") << strWhat;
+}
+
+// What both spreadsheet windows share: the marble, only grey in several
+// levels in the lower right band, and the File and Test menus; File shows
+// its EXIT APP item, and a second press on File puts it away again.
+void CheckSpreadsheetWindow(ProgramRun& objRun, const std::string& strName)
+{
+    std::set<uint32_t> setLevels;
+    long lngColoured = 0;
+    for (uint32_t uintPixel : objRun.Pixels({960, 995, 710, 795})) {
+        const uint32_t uintRed = uintPixel >> 16 & 0xFF;
+        lngColoured += uintRed != (uintPixel >> 8 & 0xFF) || uintRed != (uintPixel & 0xFF);
+        setLevels.insert(uintRed);
+    }
+    EXPECT_EQ(lngColoured, 0) << "pixels not grey in the marble band";
+    EXPECT_GE(setLevels.size(), 4u) << "grey levels in the marble band";
+    objRun.Expect(45, 22, kMenuFace, "File menu");
+    objRun.Expect(97, 22, kMenuFace, "Test menu");
+
+    const std::vector<uint32_t> arrClosed = objRun.Pixels(kWholeSpreadsheetWindow);
+    objRun.Click(25, 12);
+    objRun.ExpectSoon(140, 45, kItemFace, "File's EXIT APP item");
+    objRun.Shot(strName + "-file");
+    EXPECT_GT(CountDark(objRun.Pixels({0, 150, 25, 50})), 0) << "EXIT APP's caption";
+    // Apart from the first press, so that it is no double click.
+    objRun.Click(40, 12);
+    ExpectWindowAgain(objRun, arrClosed, "File pressed twice");
 }
 
 struct ProgramRow {
@@ -226,6 +336,8 @@ struct ProgramRow {
     int intWidth;
     int intHeight;
     std::function<void(ProgramRun&)> fnCheck;
+    // What the program left in its working directory, once it has ended.
+    std::function<void(const std::string&)> fnAfterExit = nullptr;
 };
 
 const uint32_t kWindowBack = Rgb(140, 140, 180);
@@ -341,6 +453,111 @@ int LeftmostText(ProgramRun& objRun)
         if (arrPixels[i] == Rgb(0, 0, 0))
             intLeftmost = std::min(intLeftmost, objFace.xMin + static_cast<int>(i % intWidth));
     return intLeftmost;
+}
+
+// kvworkbook: the ribbon's FILE tab open over its page, SHEET beside it;
+// SHEET swaps them, and its Add gives the first sheet in its own tab.
+void CheckWorkbook(ProgramRun& objRun)
+{
+    CheckSpreadsheetWindow(objRun, "kvworkbook");
+    const uint32_t kOpenTab = Rgb(250, 250, 120);
+    const uint32_t kClosedTab = Rgb(200, 200, 200);
+    const Area objFileTab{90, 210, 66, 71};
+    const Area objSheetTab{240, 360, 66, 71};
+    const Area objFirstSheetTab{90, 210, 141, 146};
+    objRun.ExpectHolds(objFileTab, kOpenTab, "the open ribbon tab FILE");
+    objRun.ExpectLacks(objFileTab, kClosedTab, "the open ribbon tab FILE");
+    objRun.ExpectHolds(objSheetTab, kClosedTab, "the ribbon tab SHEET");
+    objRun.ExpectLacks(objSheetTab, kOpenTab, "the ribbon tab SHEET");
+    objRun.Expect(600, 100, Rgb(100, 150, 255), "FILE page");
+    const Area objFirstCaption{80, 220, 128, 148};
+    objRun.ExpectLacks(objFirstSheetTab, kOpenTab, "a sheet tab before any Add");
+    EXPECT_EQ(CountDark(objRun.Pixels(objFirstCaption)), 0) << "a sheet tab's caption before any Add";
+
+    objRun.Click(300, 62);
+    objRun.ExpectSoon(300, 68, kOpenTab, "the open ribbon tab SHEET");
+    objRun.ExpectHolds(objFileTab, kClosedTab, "ribbon tab FILE once SHEET is chosen");
+    objRun.ExpectLacks(objFileTab, kOpenTab, "ribbon tab FILE once SHEET is chosen");
+    objRun.ExpectHolds(objSheetTab, kOpenTab, "the open ribbon tab SHEET");
+    objRun.ExpectLacks(objSheetTab, kClosedTab, "the open ribbon tab SHEET");
+
+    // The new sheet starts its visualiser first, which flashes a window of
+    // its own over this one.
+    objRun.ClickOnly(100, 100);
+    EXPECT_TRUE(kvtest::WaitUntil(
+        [&] { return objRun.WaitAlone(std::chrono::milliseconds(0)) && objRun.Pixel(130, 218) == Rgb(255, 255, 255); },
+        std::chrono::seconds(5)))
+        << "no white R1C1 of a new sheet at (130, 218) within 5 s: " << Hex(objRun.Pixel(130, 218));
+    objRun.Settle();
+    objRun.Shot("kvworkbook-sheet");
+    objRun.ExpectHolds(objFirstSheetTab, kOpenTab, "the NewSheet tab");
+    EXPECT_GT(CountDark(objRun.Pixels(objFirstCaption)), 0) << "the NewSheet tab's caption";
+    objRun.Expect(130, 218, Rgb(255, 255, 255), "the new sheet's R1C1");
+}
+
+// kvsheet: R1C1 chosen, given =1+2 and showing its value; Test, EVALUATE
+// change nothing.
+void CheckSheet(ProgramRun& objRun)
+{
+    CheckSpreadsheetWindow(objRun, "kvsheet");
+    const uint32_t kOutline = Rgb(255, 200, 15);
+    // Inside R1C1's outline: its fill draws the right and bottom edges one
+    // pixel in, beside the frame's (100..150 x 100..125).
+    const Area objR1C1Inside{101, 148, 101, 123};
+    objRun.Expect(145, 70, Rgb(200, 200, 200), "the sheet's Sheet menu");
+    objRun.Expect(900, 70, Rgb(100, 150, 255), "formula line");
+    objRun.Expect(130, 118, Rgb(255, 255, 255), "R1C1");
+    objRun.Expect(145, 97, Rgb(200, 200, 200), "column heading");
+    objRun.Expect(95, 122, Rgb(200, 200, 200), "row heading");
+    EXPECT_NE(Hex(objRun.Pixel(100, 112)), Hex(kOutline)) << "R1C1 outlined before any click";
+    EXPECT_EQ(CountDark(objRun.Pixels(objR1C1Inside)), 0) << "R1C1 holds text before any edit";
+
+    objRun.Click(125, 112);
+    objRun.ExpectSoon(100, 112, kOutline, "R1C1's outline once chosen");
+    objRun.Press("Return");
+    objRun.Type(125, 112, "=1+2");
+    std::vector<uint32_t> arrEditing;
+    EXPECT_TRUE(kvtest::WaitUntil(
+        [&] {
+            arrEditing = objRun.Pixels(objR1C1Inside);
+            return CountDark(arrEditing) > 0;
+        },
+        kInputLimit))
+        << "the typed formula is not shown";
+    objRun.Settle();
+    arrEditing = objRun.Pixels(objR1C1Inside);
+    objRun.Shot("kvsheet-editing");
+    objRun.Press("Return");
+    std::vector<uint32_t> arrValue;
+    EXPECT_TRUE(kvtest::WaitUntil(
+        [&] {
+            arrValue = objRun.Pixels(objR1C1Inside);
+            return CountDark(arrValue) > 0 && arrValue != arrEditing;
+        },
+        kInputLimit))
+        << "R1C1 shows no value, or still its formula";
+    objRun.Settle();
+    objRun.Shot("kvsheet-value");
+
+    const std::vector<uint32_t> arrBefore = objRun.Pixels(kWholeSpreadsheetWindow);
+    objRun.Click(75, 12);
+    objRun.ExpectSoon(190, 45, kItemFace, "Test's EVALUATE item");
+    EXPECT_GT(CountDark(objRun.Pixels({50, 200, 25, 50})), 0) << "EVALUATE's caption";
+    objRun.Click(125, 37);
+    ExpectWindowAgain(objRun, arrBefore, "Test, EVALUATE");
+}
+
+// The sheet's traces: its server's and its view's, whose set-up scrolls
+// down before across.
+void CheckSheetTraces(const std::string& strWork)
+{
+    EXPECT_TRUE(fs::exists(strWork + "/KvSheetServer.txt"));
+    const std::string strView = ReadAll(strWork + "/KvSheetView.txt");
+    const size_t uintVertical = strView.find("ScrollVertical reached");
+    const size_t uintHorizontal = strView.find("ScrollHorizontal reached");
+    EXPECT_NE(uintVertical, std::string::npos) << strView;
+    EXPECT_NE(uintHorizontal, std::string::npos) << strView;
+    EXPECT_LT(uintVertical, uintHorizontal) << strView;
 }
 
 const ProgramRow kPrograms[] = {
@@ -495,37 +712,8 @@ const ProgramRow kPrograms[] = {
          objRun.Shot("demo_opengl-zoomed");
          EXPECT_NE(fnViewport(), arrBefore) << "the viewport after a pick and a wheel step";
      }},
-    {"kvworkbook", 1001, 801,
-     [](ProgramRun& objRun) {
-         ExpectMarbleBand(objRun);
-         objRun.Expect(45, 22, Rgb(180, 180, 180), "File menu");
-         objRun.Expect(97, 22, Rgb(180, 180, 180), "Test menu");
-         objRun.Expect(150, 68, Rgb(250, 250, 120), "selected ribbon tab FILE");
-         objRun.Expect(300, 68, Rgb(200, 200, 200), "ribbon tab SHEET");
-         objRun.Expect(600, 100, Rgb(100, 150, 255), "FILE page");
-         objRun.Click(300, 62);
-         objRun.Expect(150, 68, Rgb(200, 200, 200), "ribbon tab FILE once SHEET is chosen");
-         objRun.Expect(300, 68, Rgb(250, 250, 120), "selected ribbon tab SHEET");
-         objRun.Click(100, 100);
-         // The new sheet starts its visualiser first: up to 5 s.
-         for (int i = 0; i < 50 && objRun.Pixel(130, 218) != Rgb(255, 255, 255); ++i) {
-             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-         }
-         objRun.Shot("kvworkbook-sheet");
-         objRun.Expect(200, 143, Rgb(250, 250, 120), "the NewSheet tab");
-         objRun.Expect(130, 218, Rgb(255, 255, 255), "the new sheet's R1C1");
-     }},
-    {"kvsheet", 1001, 801,
-     [](ProgramRun& objRun) {
-         ExpectMarbleBand(objRun);
-         objRun.Expect(45, 22, Rgb(180, 180, 180), "File menu");
-         objRun.Expect(97, 22, Rgb(180, 180, 180), "Test menu");
-         objRun.Expect(145, 70, Rgb(200, 200, 200), "the sheet's Sheet menu");
-         objRun.Expect(900, 70, Rgb(100, 150, 255), "formula line");
-         objRun.Expect(130, 118, Rgb(255, 255, 255), "R1C1");
-         objRun.Expect(145, 97, Rgb(200, 200, 200), "column heading");
-         objRun.Expect(95, 122, Rgb(200, 200, 200), "row heading");
-     }},
+    {"kvworkbook", 1001, 801, CheckWorkbook},
+    {"kvsheet", 1001, 801, CheckSheet, CheckSheetTraces},
 };
 
 void PrintTo(const ProgramRow& objRow, std::ostream* ptrOut)
@@ -540,7 +728,7 @@ class Programs : public ::testing::TestWithParam<ProgramRow> {};
 unsigned long SettledWindow(kve2e::XDriver& objDriver, pid_t pid)
 {
     using Clock = std::chrono::steady_clock;
-    const auto objDeadline = Clock::now() + std::chrono::seconds(20);
+    const auto objDeadline = Clock::now() + std::chrono::seconds(20) * kvtest::TimeScale();
     unsigned long ulngLast = 0;
     auto objSince = Clock::now();
     while (Clock::now() < objDeadline) {
@@ -555,14 +743,6 @@ unsigned long SettledWindow(kve2e::XDriver& objDriver, pid_t pid)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return 0;
-}
-
-std::string ReadAll(const std::string& strPath)
-{
-    std::ifstream objIn(strPath);
-    std::stringstream objText;
-    objText << objIn.rdbuf();
-    return objText.str();
 }
 
 } // namespace
@@ -589,30 +769,42 @@ TEST_P(Programs, StartsPaintsAnswersAndClosesWithStatusZero)
     ASSERT_TRUE(objDriver.Connected());
     const pid_t pid = objDriver.Launch({strProgram}, strWork, strErr);
     ASSERT_GT(pid, 0);
-    unsigned long ulngWindow = objDriver.FindWindow(pid, 20000);
+    unsigned long ulngWindow = objDriver.FindWindow(pid, 20000 * kvtest::TimeScale());
     if (ulngWindow)
         ulngWindow = SettledWindow(objDriver, pid);
     if (!ulngWindow) {
         const int intStatus = objDriver.WaitExit(pid, 100);
         FAIL() << objRow.szName << " showed no window that stayed (status " << intStatus << ")\n" << ReadAll(strErr);
     }
-    ASSERT_TRUE(objDriver.WaitPainted(ulngWindow));
+    ProgramRun objRun(objDriver, ulngWindow, strShots, pid);
+    // A window can put a frame on screen before it has drawn anything (it
+    // shows black then), and the spreadsheet views flash a window of their
+    // own over it at start: wait for the window's own pixels, alone.
+    const bool blnDemo = std::string(objRow.szName).rfind("demo_", 0) == 0;
+    const int intReadyX = blnDemo ? objRow.intWidth - 11 : 45;
+    const int intReadyY = blnDemo ? objRow.intHeight - 11 : 22;
+    ASSERT_TRUE(objRun.WaitPixel(intReadyX, intReadyY, blnDemo ? kWindowBack : kMenuFace, std::chrono::seconds(20)))
+        << "the window never showed its content: " << Hex(objRun.Pixel(intReadyX, intReadyY)) << " at ("
+        << intReadyX << ", " << intReadyY << ")";
+    ASSERT_TRUE(objRun.WaitAlone()) << "another window stayed over the main window";
+    ASSERT_TRUE(objDriver.WaitPainted(ulngWindow, 10000 * kvtest::TimeScale()));
     EXPECT_EQ(objDriver.Width(ulngWindow), objRow.intWidth);
     EXPECT_EQ(objDriver.Height(ulngWindow), objRow.intHeight);
     EXPECT_TRUE(objDriver.Screenshot(ulngWindow, strShots + "/" + objRow.szName + ".png"));
 
-    ProgramRun objRun(objDriver, ulngWindow, strShots, pid);
     // The demonstrations share the window background; the spreadsheet
     // applications show their marble picture instead.
-    if (std::string(objRow.szName).rfind("demo_", 0) == 0)
+    if (blnDemo)
         objRun.Expect(objRow.intWidth - 11, objRow.intHeight - 11, kWindowBack, "window background");
     objRow.fnCheck(objRun);
 
     ASSERT_TRUE(objDriver.Close(ulngWindow));
-    EXPECT_EQ(objDriver.WaitExit(pid, 5000), 0);
+    EXPECT_EQ(objDriver.WaitExit(pid, 5000 * kvtest::TimeScale()), 0);
     const std::string strStderr = ReadAll(strErr);
     for (const char* szAlarm : {"Sanitizer", "runtime error", "core dumped", "Segmentation"})
         EXPECT_EQ(strStderr.find(szAlarm), std::string::npos) << szAlarm << " in\n" << strStderr;
+    if (objRow.fnAfterExit)
+        objRow.fnAfterExit(strWork);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Programs, ::testing::ValuesIn(kPrograms),
