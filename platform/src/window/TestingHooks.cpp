@@ -136,11 +136,20 @@ BOOL ReadWindowPixels(HWND hwnd, std::vector<uint32_t>* pixels, int* width, int*
   return TRUE;
 }
 
+// One pixel, read where it lies: tests probe many pixels one by one, and a
+// copy of the whole window per probe made them slow under the sanitizers.
 COLORREF WindowPixel(HWND hwnd, int x, int y) {
-  std::vector<uint32_t> pixels;
-  int w = 0, h = 0;
-  if (!ReadWindowPixels(hwnd, &pixels, &w, &h) || x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFFFF;
-  uint32_t rgb = pixels[static_cast<size_t>(y) * w + x];
+  auto window = hwnd ? FindWindow(hwnd) : nullptr;
+  if (!window) return 0xFFFFFFFF;
+  std::lock_guard<std::recursive_mutex> guard(window->mutex);
+  if (window->destroyed || !window->surface) return 0xFFFFFFFF;
+  cairo_surface_flush(window->surface);
+  const int w = cairo_image_surface_get_width(window->surface);
+  const int h = cairo_image_surface_get_height(window->surface);
+  if (x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFFFF;
+  const unsigned char* data = cairo_image_surface_get_data(window->surface);
+  const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(window->surface));
+  const uint32_t rgb = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] & 0xFFFFFF;
   return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
