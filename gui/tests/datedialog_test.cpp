@@ -345,16 +345,21 @@ TEST_F(DateDialogTest, APickMovesTheHighlightRepaintsAndOkAccepts)
     const POINT objFirst = objView.CellCentre(1, 0);
     // A spot of the cell's back, below its text.
     const int intBackY = objSeventh.y + 9;
-    ASSERT_EQ(kvp::testing::WindowPixel(hwnd, objFirst.x + 15, intBackY), RGB(150, 220, 230));
-    ASSERT_EQ(kvp::testing::WindowPixel(hwnd, objSeventh.x + 15, intBackY), RGB(255, 255, 255));
+    // The highlight as painted: the window's thread may still be on the
+    // paint the new date asked for when the loop first goes idle.
+    auto Backs = [&](COLORREF objFirstBack, COLORREF objSeventhBack) {
+        return kvguitest::WaitFor([&] {
+            return kvp::testing::WindowPixel(hwnd, objFirst.x + 15, intBackY) == objFirstBack &&
+                   kvp::testing::WindowPixel(hwnd, objSeventh.x + 15, intBackY) == objSeventhBack;
+        });
+    };
+    ASSERT_TRUE(Backs(RGB(150, 220, 230), RGB(255, 255, 255)));
 
     ClickAt(hwnd, objSeventh.x, objSeventh.y);
     EXPECT_EQ(objView.Shown()[2], "07");
     EXPECT_TRUE(objView.Highlighted(1, 6));
     EXPECT_FALSE(objView.Highlighted(1, 0));
-    kvguitest::Settle(objDialog);
-    EXPECT_EQ(kvp::testing::WindowPixel(hwnd, objSeventh.x + 15, intBackY), RGB(150, 220, 230));
-    EXPECT_EQ(kvp::testing::WindowPixel(hwnd, objFirst.x + 15, intBackY), RGB(255, 255, 255));
+    EXPECT_TRUE(Backs(RGB(255, 255, 255), RGB(150, 220, 230)));
     EXPECT_EQ(objView.DayOfWeek(), "Saturday");
 
     // The header row is no day.
