@@ -228,6 +228,37 @@ inline KvCore::KvRectI PlaceBars(const KvCore::KvRectI& objFrame, KvVertScrollBa
     return KvCore::KvRectI(objFrame.xMin, lngRight, objFrame.yMin, lngBottom);
 }
 
+// A two-bar view laid out again: the bars placed, the item area set, the
+// bars' ranges from the row and column counts; their value signals then
+// scroll the view back to row 0, then column 0, and it repaints.
+inline void PlaceTwoBars(KvFrame& objView, KvVertScrollBar& objVert, KvHorizScrollBar& objHoriz, uint32_t uintRows,
+                         uint32_t uintColumns)
+{
+    objView.Set_objViewFrame(PlaceBars(objView.Get_objFrame(), objVert, objHoriz));
+    objVert.Set_intMin(0);
+    objVert.Set_intMax(static_cast<int>(uintRows));
+    objHoriz.Set_intMin(0);
+    objHoriz.Set_intMax(static_cast<int>(uintColumns));
+    objVert.Set_intValue(0);
+    objHoriz.Set_intValue(0);
+    objView.PostPaint();
+}
+
+// An item's written rectangle and its top left corner; empty and the
+// origin without an item.
+template <class I>
+KvCore::KvRectI ItemRect(const I* ptrItem)
+{
+    return ptrItem ? ptrItem->m_objRect : KvCore::KvRectI(0, 0, 0, 0);
+}
+
+template <class I>
+KvCore::KvPoint3DI ItemOrigin(const I* ptrItem)
+{
+    return ptrItem ? KvCore::KvPoint3DI(ptrItem->m_objRect.xMin, ptrItem->m_objRect.yMin, 0)
+                   : KvCore::KvPoint3DI(0, 0, 0);
+}
+
 // The focus search from a window point: null outside the shown frame (the
 // view then drops its own focus flag); else the first bar under it with its
 // focus flag set, the bars before it cleared, or the view with every bar's

@@ -103,14 +103,12 @@ KvTableModelIndex* KvTableView::GetCellPtr(long lngRow, long lngColumn)
 
 KvRectI KvTableView::GetCellRect(int intRow, int intColumn)
 {
-    KvTableModelIndex* ptrCell = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
-    return ptrCell ? ptrCell->m_objRect : KvRectI(0, 0, 0, 0);
+    return ItemRect(GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn)));
 }
 
 KvPoint3DI KvTableView::GetCellOrigin(long lngRow, long lngColumn)
 {
-    KvTableModelIndex* ptrCell = GetCellPtr(lngRow, lngColumn);
-    return ptrCell ? KvPoint3DI(ptrCell->m_objRect.xMin, ptrCell->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+    return ItemOrigin(GetCellPtr(lngRow, lngColumn));
 }
 
 KvTableModelIndex* KvTableView::GetCellFromPt(KvPoint3DI objPoint)
@@ -191,15 +189,7 @@ void KvTableView::UpdateRowColCount()
 
 void KvTableView::UpdateScrollGeometry()
 {
-    Set_objViewFrame(PlaceBars(m_objFrame, m_objVertScrollBar, m_objHorizScrollBar));
-    m_objVertScrollBar.Set_intMin(0);
-    m_objVertScrollBar.Set_intMax(static_cast<int>(m_lngRowCount));
-    m_objHorizScrollBar.Set_intMin(0);
-    m_objHorizScrollBar.Set_intMax(static_cast<int>(m_lngColCount));
-    // The value signals scroll this view back to row 0, then column 0.
-    m_objVertScrollBar.Set_intValue(0);
-    m_objHorizScrollBar.Set_intValue(0);
-    PostPaint();
+    PlaceTwoBars(*this, m_objVertScrollBar, m_objHorizScrollBar, m_lngRowCount, m_lngColCount);
 }
 
 void KvTableView::UpdateTableGeometry()

@@ -143,14 +143,12 @@ KvTreeModelIndex* KvTreeView::GetCellPtr(long lngRow, long lngColumn)
 
 KvRectI KvTreeView::GetCellRect(int intRow, int intColumn)
 {
-    KvTreeModelIndex* ptrNode = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
-    return ptrNode ? ptrNode->m_objRect : KvRectI(0, 0, 0, 0);
+    return ItemRect(GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn)));
 }
 
 KvPoint3DI KvTreeView::GetCellOrigin(long lngRow, long lngColumn)
 {
-    KvTreeModelIndex* ptrNode = GetCellPtr(lngRow, lngColumn);
-    return ptrNode ? KvPoint3DI(ptrNode->m_objRect.xMin, ptrNode->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+    return ItemOrigin(GetCellPtr(lngRow, lngColumn));
 }
 
 KvTreeModelIndex* KvTreeView::GetCellFromPt(KvPoint3DI objPoint)
@@ -217,15 +215,7 @@ void KvTreeView::UpdateRowColCount()
 
 void KvTreeView::UpdateScrollGeometry()
 {
-    Set_objViewFrame(PlaceBars(m_objFrame, m_objVertScrollBar, m_objHorizScrollBar));
-    m_objVertScrollBar.Set_intMin(0);
-    m_objVertScrollBar.Set_intMax(static_cast<int>(m_lngRowCount));
-    m_objHorizScrollBar.Set_intMin(0);
-    m_objHorizScrollBar.Set_intMax(static_cast<int>(m_lngColCount));
-    // The value signals scroll this view back to row 0, then column 0.
-    m_objVertScrollBar.Set_intValue(0);
-    m_objHorizScrollBar.Set_intValue(0);
-    PostPaint();
+    PlaceTwoBars(*this, m_objVertScrollBar, m_objHorizScrollBar, m_lngRowCount, m_lngColCount);
 }
 
 void KvTreeView::ClearGeometry()
