@@ -2,14 +2,6 @@
 
 #include "KvItemViewParts.h"
 
-#include "kvcore/KvBrush.h"
-#include "kvcore/KvBrushStyle.h"
-#include "kvcore/KvEvent.h"
-#include "kvcore/KvEventType.h"
-#include "kvcore/KvPainter.h"
-#include "kvcore/KvPainterState.h"
-#include "kvgui/KvAsyncKey.h"
-
 namespace KV {
 namespace KvGui {
 
@@ -21,7 +13,12 @@ using namespace ItemViewParts;
 namespace {
 
 const int kRowHeight = 25;
-const int kEscape = 27;
+
+// Size() may be negative: that is no item.
+unsigned int CountItems(KvCore::KvListItemModel& objModel)
+{
+    return static_cast<unsigned int>(std::max(objModel.Size(), 0));
+}
 
 } // namespace
 
@@ -42,8 +39,7 @@ KvListView::~KvListView()
 
 void KvListView::Set_objSelColor(const KvCore::KvColor& objColor)
 {
-    m_objSelColor = objColor;
-    SetModified(true);
+    StoreSetting(*this, m_objSelColor, objColor);
 }
 
 // ---- model and geometry ----
@@ -94,11 +90,10 @@ void KvListView::UpdateRowCount()
     if (!ptrFirst)
         return;
     uint32_t uintLargest = static_cast<uint32_t>(ptrFirst->m_lngRow);
-    for (int r = 0; r < intSize; ++r) {
-        KvListModelIndex* ptrIndex = m_ptrListModel->GetIndex(static_cast<unsigned int>(r));
-        if (ptrIndex && static_cast<uint32_t>(ptrIndex->m_lngRow) > uintLargest)
-            uintLargest = static_cast<uint32_t>(ptrIndex->m_lngRow);
-    }
+    ForEachItem(*m_ptrListModel, CountItems(*m_ptrListModel), [&](unsigned int, const KvListModelIndex& objIndex) {
+        uintLargest = std::max(uintLargest, static_cast<uint32_t>(objIndex.m_lngRow));
+        return true;
+    });
     m_lngRowCount = uintLargest + 1;
 }
 
@@ -143,29 +138,17 @@ int KvListView::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter)
         return 0;
-    KvCore::KvPainterState objKept(ptrPainter);
     // The view's own text is never drawn.
     m_blnDrawFrameText = false;
-    KvCore::KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objBrush(objBackBrush);
-    KvFrame::OnPaint(ptrPainter);
-    if (!m_ptrListModel)
-        return 0;
-    KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
-    for (uint32_t r = m_lngFirstRow; r < m_lngLastRow; ++r) {
-        KvListModelIndex* ptrIndex = m_ptrListModel->GetIndex(r);
-        if (!ptrIndex)
-            continue;
-        if (m_objSelection.IsSelected(ptrIndex)) {
-            ptrPainter->Set_objBrush(objSelBrush);
-            ptrPainter->KvFillRect(ptrIndex->m_objRect, false);
+    auto fnRows = [&](KvCore::KvBrush& objBackBrush) {
+        KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
+        for (uint32_t r = m_lngFirstRow; r < m_lngLastRow; ++r) {
+            if (KvListModelIndex* ptrIndex = m_ptrListModel->GetIndex(r))
+                PaintItem(*ptrPainter, ptrIndex->m_objRect, ptrIndex->m_strText, m_objSelection.IsSelected(ptrIndex),
+                          true, objSelBrush, objBackBrush);
         }
-        ptrPainter->Set_objBrush(objBackBrush);
-        ptrPainter->KvDrawFrame(ptrIndex->m_objRect, false);
-        ptrPainter->KvDrawText(ptrIndex->m_strText, ptrIndex->m_objRect, 0, false);
-    }
-    m_objVertScrollBar.OnPaint(ptrPainter);
-    return 1;
+    };
+    return PaintView(*this, *ptrPainter, m_ptrListModel != nullptr, fnRows, {&m_objVertScrollBar});
 }
 
 // ---- hit tests ----
@@ -174,38 +157,27 @@ KvListModelIndex* KvListView::GetIndexAtPt(const KvPoint3DI& objPoint)
 {
     if (!m_ptrListModel)
         return nullptr;
-    const int intSize = m_ptrListModel->Size();
-    for (int r = 0; r < intSize; ++r) {
-        KvListModelIndex* ptrIndex = m_ptrListModel->GetIndex(static_cast<unsigned int>(r));
-        if (ptrIndex && HitsRect(ptrIndex->m_objRect, objPoint))
-            return ptrIndex;
-    }
-    return nullptr;
+    return ItemAtPoint(*m_ptrListModel, CountItems(*m_ptrListModel), objPoint);
 }
 
 KvRectI KvListView::GetItemRect(const KvListModelIndex& objIndex)
 {
     if (!m_ptrListModel)
         return KvRectI(0, 0, 0, 0);
-    const int intSize = m_ptrListModel->Size();
-    for (int r = 0; r < intSize; ++r) {
-        KvListModelIndex* ptrIndex = m_ptrListModel->GetIndex(static_cast<unsigned int>(r));
-        if (ptrIndex && ptrIndex->m_lngRow == objIndex.m_lngRow)
-            return ptrIndex->m_objRect;
-    }
-    return KvRectI(0, 0, 0, 0);
+    const KvListModelIndex* ptrFound =
+        ForEachItem(*m_ptrListModel, CountItems(*m_ptrListModel), [&](unsigned int, const KvListModelIndex& objItem) {
+            return objItem.m_lngRow != objIndex.m_lngRow;
+        });
+    return ptrFound ? ptrFound->m_objRect : KvRectI(0, 0, 0, 0);
 }
 
 // ---- scrolling ----
 
 void KvListView::ScrollVertical(int intRow)
 {
-    if (!m_ptrListModel || m_ptrListModel->Size() <= 0)
+    if (!m_ptrListModel || m_ptrListModel->Size() <= 0 ||
+        !MoveFirstBand(intRow, m_objVertScrollBar, m_lngFirstRow, m_sigVertScrolled))
         return;
-    if (intRow < GetScrollVertMin() || intRow > GetScrollVertMax())
-        return;
-    m_lngFirstRow = static_cast<uint32_t>(intRow);
-    m_sigVertScrolled.Emit();
     UpdateListGeometry();
     PostPaint();
 }
@@ -214,75 +186,39 @@ void KvListView::ScrollTo(const KvListModelIndex& objIndex)
 {
     if (!m_ptrListModel)
         return;
-    const int intSize = m_ptrListModel->Size();
-    for (int r = 0; r < intSize; ++r) {
-        KvListModelIndex* ptrIndex = m_ptrListModel->GetIndex(static_cast<unsigned int>(r));
-        if (!ptrIndex || ptrIndex->m_lngRow != objIndex.m_lngRow)
-            continue;
-        m_lngFirstRow = static_cast<uint32_t>(r);
-        UpdateListGeometry();
-        PostPaint();
-    }
+    // Every item of that row moves the view, the last one staying.
+    ForEachItem(*m_ptrListModel, CountItems(*m_ptrListModel), [&](unsigned int r, const KvListModelIndex& objItem) {
+        if (objItem.m_lngRow == objIndex.m_lngRow) {
+            m_lngFirstRow = static_cast<uint32_t>(r);
+            UpdateListGeometry();
+            PostPaint();
+        }
+        return true;
+    });
 }
 
 // ---- input ----
 
 int KvListView::HandleEvent(KvCore::KvEvent* ptrEvent)
 {
-    m_blnShiftDown = IsAsyncKeyDown(VK_SHIFT);
-    if (!ptrEvent)
-        return 0;
-    const KvPoint3DI objPoint = EventPoint(*this, *ptrEvent);
-    switch (ptrEvent->m_objType) {
-    case KvCore::MouseLeftPress: {
-        m_blnMouseDown = true;
+    auto fnPress = [this](const KvPoint3DI& objPoint) {
         if (m_blnShiftDown) {
-            if (KvListModelIndex* ptrIndex = GetIndexAtPt(objPoint)) {
-                m_objSelection.Set_ptrBottomRight(ptrIndex);
-                m_objSelection.GetSelectedRange();
-                m_sigSelectionChanged.Emit();
-            }
+            ExtendSelection(m_objSelection, GetIndexAtPt(objPoint), m_sigSelectionChanged);
         } else {
             m_objSelection.ClearSelection();
-            if (KvListModelIndex* ptrIndex = GetIndexAtPt(objPoint)) {
-                m_objSelection.Set_ptrTopLeft(ptrIndex);
-                m_objSelection.AddSelIndex(ptrIndex);
-                m_sigSelectionChanged.Emit();
-            }
+            SelectItem(m_objSelection, GetIndexAtPt(objPoint), m_sigSelectionChanged);
         }
-        PostPaint();
-        return 1;
-    }
-    case KvCore::MouseLeftRelease:
-        m_blnMouseDown = false;
-        PostPaint();
-        return 1;
-    case KvCore::KeyPress:
-        if (static_cast<int>(ptrEvent->m_objKey) != kEscape)
-            return 0;
-        m_objSelection.ClearSelection();
-        m_sigSelectionChanged.Emit();
-        PostPaint();
-        return 1;
-    default:
-        return 0;
-    }
+    };
+    return HandleViewInput(*this, ptrEvent, m_blnShiftDown, m_blnMouseDown, m_objSelection, m_sigSelectionChanged,
+                           fnPress);
 }
 
 KvCore::KvWidget* KvListView::SetFocusWidget(const KvPoint3DI& objPoint)
 {
-    const KvPoint3DI objLocal = LocalPoint(*this, objPoint);
-    // Hidden, the view leaves presses to what lies under it.
-    if (!m_blnVisible || !m_objFrame.Contains(objLocal)) {
+    KvCore::KvWidget* ptrTarget = FocusTarget(*this, objPoint, {&m_objVertScrollBar});
+    if (!ptrTarget)
         m_blnFocus = false;
-        return nullptr;
-    }
-    if (m_objVertScrollBar.Get_objFrame().Contains(objLocal)) {
-        m_objVertScrollBar.Set_blnFocus(true);
-        return &m_objVertScrollBar;
-    }
-    m_objVertScrollBar.Set_blnFocus(false);
-    return this;
+    return ptrTarget;
 }
 
 } // namespace KvGui

@@ -2,14 +2,6 @@
 
 #include "KvItemViewParts.h"
 
-#include "kvcore/KvBrush.h"
-#include "kvcore/KvBrushStyle.h"
-#include "kvcore/KvEvent.h"
-#include "kvcore/KvEventType.h"
-#include "kvcore/KvPainter.h"
-#include "kvcore/KvPainterState.h"
-#include "kvgui/KvAsyncKey.h"
-
 namespace KV {
 namespace KvGui {
 
@@ -17,12 +9,6 @@ using KvCore::KvPoint3DI;
 using KvCore::KvRectI;
 using KvCore::KvTableModelIndex;
 using namespace ItemViewParts;
-
-namespace {
-
-const int kEscape = 27;
-
-} // namespace
 
 KvTableView::KvTableView(KvCore::KvObject* ptrParent)
     : KvFrame(ptrParent), m_objSelColor(255, 255, 0, 255), m_horizScrollPolicy(ScrollBarAsNeeded),
@@ -49,26 +35,22 @@ KvTableView::~KvTableView()
 
 void KvTableView::Set_objSelColor(const KvCore::KvColor& objColor)
 {
-    m_objSelColor = objColor;
-    SetModified(true);
+    StoreSetting(*this, m_objSelColor, objColor);
 }
 
 void KvTableView::Set_horizScrollPolicy(KvScrollBarPolicy objPolicy)
 {
-    m_horizScrollPolicy = objPolicy;
-    SetModified(true);
+    StoreSetting(*this, m_horizScrollPolicy, objPolicy);
 }
 
 void KvTableView::Set_vertScrollPolicy(KvScrollBarPolicy objPolicy)
 {
-    m_vertScrollPolicy = objPolicy;
-    SetModified(true);
+    StoreSetting(*this, m_vertScrollPolicy, objPolicy);
 }
 
 void KvTableView::Set_viewMaxSize(const KvCore::KvSizeI& objSize)
 {
-    m_viewMaxSize = objSize;
-    SetModified(true);
+    StoreSetting(*this, m_viewMaxSize, objSize);
 }
 
 // ---- records ----
@@ -85,36 +67,22 @@ KvTableColumn* KvTableView::GetColumnPtr(long lngColumn)
 
 int KvTableView::GetRowHeight(long lngRow)
 {
-    KvTableRow* ptrRow = GetRowPtr(lngRow);
-    return ptrRow ? ptrRow->Get_intHeight() : 0;
+    return BandSize(GetRowPtr(lngRow));
 }
 
 int KvTableView::GetColumnWidth(long lngColumn)
 {
-    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
-    return ptrColumn ? ptrColumn->Get_intWidth() : 0;
+    return BandSize(GetColumnPtr(lngColumn));
 }
 
 int KvTableView::SetRowHeight(long lngRow, int intHeight)
 {
-    KvTableRow* ptrRow = GetRowPtr(lngRow);
-    if (intHeight < 0 || !ptrRow)
-        return 0;
-    ptrRow->Set_intHeight(intHeight);
-    UpdateTableGeometry();
-    PostPaint();
-    return 1;
+    return SetBandSize(*this, GetRowPtr(lngRow), intHeight, [this] { UpdateTableGeometry(); });
 }
 
 int KvTableView::SetColumnWidth(long lngColumn, int intWidth)
 {
-    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
-    if (intWidth < 0 || !ptrColumn)
-        return 0;
-    ptrColumn->Set_intWidth(intWidth);
-    UpdateTableGeometry();
-    PostPaint();
-    return 1;
+    return SetBandSize(*this, GetColumnPtr(lngColumn), intWidth, [this] { UpdateTableGeometry(); });
 }
 
 // ---- cells ----
@@ -135,27 +103,19 @@ KvTableModelIndex* KvTableView::GetCellPtr(long lngRow, long lngColumn)
 
 KvRectI KvTableView::GetCellRect(int intRow, int intColumn)
 {
-    KvTableModelIndex* ptrCell = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
-    return ptrCell ? ptrCell->m_objRect : KvRectI(0, 0, 0, 0);
+    return ItemRect(GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn)));
 }
 
 KvPoint3DI KvTableView::GetCellOrigin(long lngRow, long lngColumn)
 {
-    KvTableModelIndex* ptrCell = GetCellPtr(lngRow, lngColumn);
-    return ptrCell ? KvPoint3DI(ptrCell->m_objRect.xMin, ptrCell->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+    return ItemOrigin(GetCellPtr(lngRow, lngColumn));
 }
 
 KvTableModelIndex* KvTableView::GetCellFromPt(KvPoint3DI objPoint)
 {
     if (!m_ptrTableModel)
         return nullptr;
-    const unsigned int uintCount = m_ptrTableModel->CountCells();
-    for (unsigned int i = 0; i < uintCount; ++i) {
-        KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(i);
-        if (ptrCell && HitsRect(ptrCell->m_objRect, objPoint))
-            return ptrCell;
-    }
-    return nullptr;
+    return ItemAtPoint(*m_ptrTableModel, m_ptrTableModel->CountCells(), objPoint);
 }
 
 // ---- model and geometry ----
@@ -212,25 +172,15 @@ void KvTableView::UpdateRowColCount()
         return;
     uint32_t uintRow = static_cast<uint32_t>(ptrFirst->m_lngRow);
     uint32_t uintCol = static_cast<uint32_t>(ptrFirst->m_lngColumn);
-    for (unsigned int i = 0; i < uintCells; ++i) {
-        KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(i);
-        if (!ptrCell)
-            continue;
-        uintRow = std::max(uintRow, static_cast<uint32_t>(ptrCell->m_lngRow));
-        uintCol = std::max(uintCol, static_cast<uint32_t>(ptrCell->m_lngColumn));
-    }
+    ForEachItem(*m_ptrTableModel, uintCells, [&](unsigned int, const KvTableModelIndex& objCell) {
+        uintRow = std::max(uintRow, static_cast<uint32_t>(objCell.m_lngRow));
+        uintCol = std::max(uintCol, static_cast<uint32_t>(objCell.m_lngColumn));
+        return true;
+    });
     m_lngRowCount = uintRow + 1;
     m_lngColCount = uintCol + 1;
-    ResizeRecords(m_arrRows, uintOldRows, m_lngRowCount, [this](long lngRow) {
-        auto* ptrRow = new KvTableRow(this);
-        ptrRow->Set_lngRow(lngRow);
-        return ptrRow;
-    });
-    ResizeRecords(m_arrColumns, uintOldCols, m_lngColCount, [this](long lngColumn) {
-        auto* ptrColumn = new KvTableColumn(this);
-        ptrColumn->Set_lngColumn(lngColumn);
-        return ptrColumn;
-    });
+    ResizeRecords(m_arrRows, uintOldRows, m_lngRowCount, this);
+    ResizeRecords(m_arrColumns, uintOldCols, m_lngColCount, this);
     for (unsigned int i = 0; i < m_arrRows.size(); ++i)
         m_arrRows.at(i)->ResetCellMembers();
     for (unsigned int i = 0; i < m_arrColumns.size(); ++i)
@@ -239,15 +189,7 @@ void KvTableView::UpdateRowColCount()
 
 void KvTableView::UpdateScrollGeometry()
 {
-    Set_objViewFrame(PlaceBars(m_objFrame, m_objVertScrollBar, m_objHorizScrollBar));
-    m_objVertScrollBar.Set_intMin(0);
-    m_objVertScrollBar.Set_intMax(static_cast<int>(m_lngRowCount));
-    m_objHorizScrollBar.Set_intMin(0);
-    m_objHorizScrollBar.Set_intMax(static_cast<int>(m_lngColCount));
-    // The value signals scroll this view back to row 0, then column 0.
-    m_objVertScrollBar.Set_intValue(0);
-    m_objHorizScrollBar.Set_intValue(0);
-    PostPaint();
+    PlaceTwoBars(*this, m_objVertScrollBar, m_objHorizScrollBar, m_lngRowCount, m_lngColCount);
 }
 
 void KvTableView::UpdateTableGeometry()
@@ -287,44 +229,30 @@ int KvTableView::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter)
         return 0;
-    KvCore::KvPainterState objKept(ptrPainter);
     // The view's own text is never drawn.
     m_blnDrawFrameText = false;
-    KvCore::KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objBrush(objBackBrush);
-    KvFrame::OnPaint(ptrPainter);
-    if (!m_ptrTableModel)
-        return 0;
-    KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
-    for (uint32_t r = m_lngFirstRow; r < m_lngLastRow; ++r) {
-        for (uint32_t c = m_lngFirstCol; c < m_lngLastCol; ++c) {
-            KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(r, c);
-            if (!ptrCell || !ptrCell->m_blnVisible)
-                continue;
-            if (m_objSelection.IsSelected(ptrCell)) {
-                ptrPainter->Set_objBrush(objSelBrush);
-                ptrPainter->KvFillRect(ptrCell->m_objRect, false);
+    auto fnCells = [&](KvCore::KvBrush& objBackBrush) {
+        KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
+        for (uint32_t r = m_lngFirstRow; r < m_lngLastRow; ++r) {
+            for (uint32_t c = m_lngFirstCol; c < m_lngLastCol; ++c) {
+                KvTableModelIndex* ptrCell = m_ptrTableModel->GetIndex(r, c);
+                if (ptrCell && ptrCell->m_blnVisible)
+                    PaintItem(*ptrPainter, ptrCell->m_objRect, ptrCell->m_strText, m_objSelection.IsSelected(ptrCell),
+                              true, objSelBrush, objBackBrush);
             }
-            ptrPainter->Set_objBrush(objBackBrush);
-            ptrPainter->KvDrawFrame(ptrCell->m_objRect, false);
-            ptrPainter->KvDrawText(ptrCell->m_strText, ptrCell->m_objRect, 0, false);
         }
-    }
-    m_objVertScrollBar.OnPaint(ptrPainter);
-    m_objHorizScrollBar.OnPaint(ptrPainter);
-    return 1;
+    };
+    return PaintView(*this, *ptrPainter, m_ptrTableModel != nullptr, fnCells,
+                     {&m_objVertScrollBar, &m_objHorizScrollBar});
 }
 
 // ---- scrolling ----
 
 void KvTableView::ScrollHorizontal(int intColumn)
 {
-    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0)
+    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0 ||
+        !MoveFirstBand(intColumn, m_objHorizScrollBar, m_lngFirstCol, m_sigHorizScrolled))
         return;
-    if (intColumn < GetScrollHorizMin() || intColumn > GetScrollHorizMax())
-        return;
-    m_lngFirstCol = static_cast<uint32_t>(intColumn);
-    m_sigHorizScrolled.Emit();
     m_sigScrolled.Emit(intColumn, 0);
     UpdateTableGeometry();
     PostPaint();
@@ -332,12 +260,9 @@ void KvTableView::ScrollHorizontal(int intColumn)
 
 void KvTableView::ScrollVertical(int intRow)
 {
-    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0)
+    if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0 ||
+        !MoveFirstBand(intRow, m_objVertScrollBar, m_lngFirstRow, m_sigVertScrolled))
         return;
-    if (intRow < GetScrollVertMin() || intRow > GetScrollVertMax())
-        return;
-    m_lngFirstRow = static_cast<uint32_t>(intRow);
-    m_sigVertScrolled.Emit();
     m_sigScrolled.Emit(0, intRow);
     UpdateTableGeometry();
     PostPaint();
@@ -347,18 +272,9 @@ void KvTableView::Scroll(int intColumn, int intRow)
 {
     if (!m_ptrTableModel || m_ptrTableModel->CountCells() == 0)
         return;
-    bool blnMoved = false;
-    if (intColumn >= GetScrollHorizMin() && intColumn <= GetScrollHorizMax()) {
-        m_lngFirstCol = static_cast<uint32_t>(intColumn);
-        m_sigHorizScrolled.Emit();
-        blnMoved = true;
-    }
-    if (intRow >= GetScrollVertMin() && intRow <= GetScrollVertMax()) {
-        m_lngFirstRow = static_cast<uint32_t>(intRow);
-        m_sigVertScrolled.Emit();
-        blnMoved = true;
-    }
-    if (!blnMoved)
+    const bool blnColumnMoved = MoveFirstBand(intColumn, m_objHorizScrollBar, m_lngFirstCol, m_sigHorizScrolled);
+    const bool blnRowMoved = MoveFirstBand(intRow, m_objVertScrollBar, m_lngFirstRow, m_sigVertScrolled);
+    if (!blnColumnMoved && !blnRowMoved)
         return;
     m_sigScrolled.Emit(intColumn, intRow);
     UpdateTableGeometry();
@@ -369,56 +285,26 @@ void KvTableView::Scroll(int intColumn, int intRow)
 
 int KvTableView::HandleEvent(KvCore::KvEvent* ptrEvent)
 {
-    m_blnShiftDown = IsAsyncKeyDown(VK_SHIFT);
-    if (!ptrEvent)
-        return 0;
-    const KvPoint3DI objPoint = EventPoint(*this, *ptrEvent);
-    switch (ptrEvent->m_objType) {
-    case KvCore::MouseLeftPress:
-        m_blnMouseDown = true;
+    auto fnPress = [this](const KvPoint3DI& objPoint) {
         if (m_blnShiftDown) {
             m_objSelection.Set_ptrBottomRight(nullptr);
-            if (KvTableModelIndex* ptrCell = GetCellFromPt(objPoint)) {
-                m_objSelection.Set_ptrBottomRight(ptrCell);
-                m_objSelection.GetSelectedRange();
-                m_sigSelectionChanged.Emit();
-            }
+            ExtendSelection(m_objSelection, GetCellFromPt(objPoint), m_sigSelectionChanged);
         } else {
             m_objSelection.ClearSelection();
             m_objSelection.Set_ptrTopLeft(nullptr);
-            if (KvTableModelIndex* ptrCell = GetCellFromPt(objPoint)) {
-                m_objSelection.Set_ptrTopLeft(ptrCell);
-                m_objSelection.AddSelIndex(ptrCell);
-                m_sigSelectionChanged.Emit();
-            }
+            SelectItem(m_objSelection, GetCellFromPt(objPoint), m_sigSelectionChanged);
         }
-        PostPaint();
-        return 1;
-    case KvCore::MouseLeftRelease:
-        m_blnMouseDown = false;
-        PostPaint();
-        return 1;
-    case KvCore::KeyPress:
-        if (static_cast<int>(ptrEvent->m_objKey) != kEscape)
-            return 0;
-        m_objSelection.ClearSelection();
-        m_sigSelectionChanged.Emit();
-        PostPaint();
-        return 1;
-    default:
-        return 0;
-    }
+    };
+    return HandleViewInput(*this, ptrEvent, m_blnShiftDown, m_blnMouseDown, m_objSelection, m_sigSelectionChanged,
+                           fnPress);
 }
 
 KvCore::KvWidget* KvTableView::SetFocusWidget(const KvPoint3DI& objPoint)
 {
-    const KvPoint3DI objLocal = LocalPoint(*this, objPoint);
-    // Hidden, the view leaves presses to what lies under it.
-    if (!m_blnVisible || !m_objFrame.Contains(objLocal)) {
+    KvCore::KvWidget* ptrTarget = FocusTarget(*this, objPoint, {&m_objVertScrollBar, &m_objHorizScrollBar});
+    if (!ptrTarget)
         m_blnFocus = false;
-        return nullptr;
-    }
-    return RouteToBars(*this, objLocal, m_objVertScrollBar, m_objHorizScrollBar);
+    return ptrTarget;
 }
 
 } // namespace KvGui

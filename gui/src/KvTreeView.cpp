@@ -4,14 +4,6 @@
 
 #include "KvItemViewParts.h"
 
-#include "kvcore/KvBrush.h"
-#include "kvcore/KvBrushStyle.h"
-#include "kvcore/KvEvent.h"
-#include "kvcore/KvEventType.h"
-#include "kvcore/KvPainter.h"
-#include "kvcore/KvPainterState.h"
-#include "kvgui/KvAsyncKey.h"
-
 namespace KV {
 namespace KvGui {
 
@@ -22,7 +14,6 @@ using namespace ItemViewParts;
 
 namespace {
 
-const int kEscape = 27;
 const int kRowHeight = 25;
 // Node rows end this far right of the frame's left edge.
 const int kColumnWidth = 300;
@@ -55,8 +46,7 @@ KvTreeView::KvTreeView(KvCore::KvObject* ptrParent)
     m_objVertScrollBar.m_sigValueChanged.SlotConnect(this, &KvTreeView::ScrollVertical);
     m_objHorizScrollBar.Set_intDelta(2);
     m_objVertScrollBar.Set_intDelta(2);
-    auto* ptrColumn = new KvTableColumn(this);
-    ptrColumn->Set_lngColumn(0);
+    KvTableColumn* ptrColumn = NewRecord(m_arrColumns, this, 0);
     ptrColumn->Set_intWidth(kColumnWidth);
     m_arrColumns.insert(RecordKey(0), ptrColumn);
 }
@@ -74,38 +64,32 @@ KvTreeView::~KvTreeView()
 
 void KvTreeView::Set_objSelColor(const KvCore::KvColor& objColor)
 {
-    m_objSelColor = objColor;
-    SetModified(true);
+    StoreSetting(*this, m_objSelColor, objColor);
 }
 
 void KvTreeView::Set_horizScrollPolicy(KvScrollBarPolicy objPolicy)
 {
-    m_horizScrollPolicy = objPolicy;
-    SetModified(true);
+    StoreSetting(*this, m_horizScrollPolicy, objPolicy);
 }
 
 void KvTreeView::Set_vertScrollPolicy(KvScrollBarPolicy objPolicy)
 {
-    m_vertScrollPolicy = objPolicy;
-    SetModified(true);
+    StoreSetting(*this, m_vertScrollPolicy, objPolicy);
 }
 
 void KvTreeView::Set_viewMaxSize(const KvCore::KvSizeI& objSize)
 {
-    m_viewMaxSize = objSize;
-    SetModified(true);
+    StoreSetting(*this, m_viewMaxSize, objSize);
 }
 
 void KvTreeView::Set_intTab(int intTab)
 {
-    m_intTab = intTab;
-    SetModified(true);
+    StoreSetting(*this, m_intTab, intTab);
 }
 
 void KvTreeView::Set_blnDrawGrid(bool blnDrawGrid)
 {
-    m_blnDrawGrid = blnDrawGrid;
-    SetModified(true);
+    StoreSetting(*this, m_blnDrawGrid, blnDrawGrid);
 }
 
 // ---- records ----
@@ -122,36 +106,22 @@ KvTableColumn* KvTreeView::GetColumnPtr(long lngColumn)
 
 int KvTreeView::GetRowHeight(long lngRow)
 {
-    KvTableRow* ptrRow = GetRowPtr(lngRow);
-    return ptrRow ? ptrRow->Get_intHeight() : 0;
+    return BandSize(GetRowPtr(lngRow));
 }
 
 int KvTreeView::GetColumnWidth(long lngColumn)
 {
-    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
-    return ptrColumn ? ptrColumn->Get_intWidth() : 0;
+    return BandSize(GetColumnPtr(lngColumn));
 }
 
 int KvTreeView::SetRowHeight(long lngRow, int intHeight)
 {
-    KvTableRow* ptrRow = GetRowPtr(lngRow);
-    if (intHeight < 0 || !ptrRow)
-        return 0;
-    ptrRow->Set_intHeight(intHeight);
-    UpdateTreeGeometry();
-    PostPaint();
-    return 1;
+    return SetBandSize(*this, GetRowPtr(lngRow), intHeight, [this] { UpdateTreeGeometry(); });
 }
 
 int KvTreeView::SetColumnWidth(long lngColumn, int intWidth)
 {
-    KvTableColumn* ptrColumn = GetColumnPtr(lngColumn);
-    if (intWidth < 0 || !ptrColumn)
-        return 0;
-    ptrColumn->Set_intWidth(intWidth);
-    UpdateTreeGeometry();
-    PostPaint();
-    return 1;
+    return SetBandSize(*this, GetColumnPtr(lngColumn), intWidth, [this] { UpdateTreeGeometry(); });
 }
 
 // ---- nodes ----
@@ -173,14 +143,12 @@ KvTreeModelIndex* KvTreeView::GetCellPtr(long lngRow, long lngColumn)
 
 KvRectI KvTreeView::GetCellRect(int intRow, int intColumn)
 {
-    KvTreeModelIndex* ptrNode = GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn));
-    return ptrNode ? ptrNode->m_objRect : KvRectI(0, 0, 0, 0);
+    return ItemRect(GetCellPtr(static_cast<long>(intRow), static_cast<long>(intColumn)));
 }
 
 KvPoint3DI KvTreeView::GetCellOrigin(long lngRow, long lngColumn)
 {
-    KvTreeModelIndex* ptrNode = GetCellPtr(lngRow, lngColumn);
-    return ptrNode ? KvPoint3DI(ptrNode->m_objRect.xMin, ptrNode->m_objRect.yMin, 0) : KvPoint3DI(0, 0, 0);
+    return ItemOrigin(GetCellPtr(lngRow, lngColumn));
 }
 
 KvTreeModelIndex* KvTreeView::GetCellFromPt(KvPoint3DI objPoint)
@@ -241,29 +209,13 @@ void KvTreeView::UpdateRowColCount()
     const uint32_t uintOldCols = m_lngColCount;
     m_lngRowCount = static_cast<uint32_t>(std::max(m_ptrTreeModel->CountRows(), 0));
     m_lngColCount = static_cast<uint32_t>(std::max(m_ptrTreeModel->CountCols(), 0));
-    ResizeRecords(m_arrRows, uintOldRows, m_lngRowCount, [this](long lngRow) {
-        auto* ptrRow = new KvTableRow(this);
-        ptrRow->Set_lngRow(lngRow);
-        return ptrRow;
-    });
-    ResizeRecords(m_arrColumns, uintOldCols, m_lngColCount, [this](long lngColumn) {
-        auto* ptrColumn = new KvTableColumn(this);
-        ptrColumn->Set_lngColumn(lngColumn);
-        return ptrColumn;
-    });
+    ResizeRecords(m_arrRows, uintOldRows, m_lngRowCount, this);
+    ResizeRecords(m_arrColumns, uintOldCols, m_lngColCount, this);
 }
 
 void KvTreeView::UpdateScrollGeometry()
 {
-    Set_objViewFrame(PlaceBars(m_objFrame, m_objVertScrollBar, m_objHorizScrollBar));
-    m_objVertScrollBar.Set_intMin(0);
-    m_objVertScrollBar.Set_intMax(static_cast<int>(m_lngRowCount));
-    m_objHorizScrollBar.Set_intMin(0);
-    m_objHorizScrollBar.Set_intMax(static_cast<int>(m_lngColCount));
-    // The value signals scroll this view back to row 0, then column 0.
-    m_objVertScrollBar.Set_intValue(0);
-    m_objHorizScrollBar.Set_intValue(0);
-    PostPaint();
+    PlaceTwoBars(*this, m_objVertScrollBar, m_objHorizScrollBar, m_lngRowCount, m_lngColCount);
 }
 
 void KvTreeView::ClearGeometry()
@@ -333,19 +285,14 @@ int KvTreeView::OnPaint(KvCore::KvPainter* ptrPainter)
 {
     if (!ptrPainter)
         return 0;
-    KvCore::KvPainterState objKept(ptrPainter);
     // The view's own text is never drawn.
     m_blnDrawFrameText = false;
-    KvCore::KvBrush objBackBrush = Get_objBackBrush();
-    ptrPainter->Set_objBrush(objBackBrush);
-    KvFrame::OnPaint(ptrPainter);
-    if (!m_ptrTreeModel)
-        return 0;
-    uint32_t uintPosition = 0;
-    OnPaintNode(ptrPainter, m_ptrTreeModel->GetRootNodePtr(), uintPosition);
-    m_objVertScrollBar.OnPaint(ptrPainter);
-    m_objHorizScrollBar.OnPaint(ptrPainter);
-    return 1;
+    auto fnNodes = [&](KvCore::KvBrush&) {
+        uint32_t uintPosition = 0;
+        OnPaintNode(ptrPainter, m_ptrTreeModel->GetRootNodePtr(), uintPosition);
+    };
+    return PaintView(*this, *ptrPainter, m_ptrTreeModel != nullptr, fnNodes,
+                     {&m_objVertScrollBar, &m_objHorizScrollBar});
 }
 
 void KvTreeView::OnPaintNode(KvCore::KvPainter* ptrPainter, KvTreeModelIndex* ptrNode, uint32_t& uintPosition)
@@ -364,15 +311,9 @@ void KvTreeView::OnPaintNode(KvCore::KvPainter* ptrPainter, KvTreeModelIndex* pt
             else
                 ptrPainter->KvDrawTriangleRight(ptrNode->m_objExpanderRect, 0, false);
         }
-        if (m_objSelection.IsSelected(ptrNode)) {
-            KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
-            ptrPainter->Set_objBrush(objSelBrush);
-            ptrPainter->KvFillRect(ptrNode->m_objRect, false);
-        }
-        ptrPainter->Set_objBrush(objBackBrush);
-        if (m_blnDrawGrid)
-            ptrPainter->KvDrawFrame(ptrNode->m_objRect, false);
-        ptrPainter->KvDrawText(ptrNode->m_strText, ptrNode->m_objRect, 0, false);
+        KvCore::KvBrush objSelBrush(m_objSelColor, KvCore::SolidPattern);
+        PaintItem(*ptrPainter, ptrNode->m_objRect, ptrNode->m_strText, m_objSelection.IsSelected(ptrNode),
+                  m_blnDrawGrid, objSelBrush, objBackBrush);
     }
     if (!ptrNode->m_blnExpanded)
         return;
@@ -386,12 +327,9 @@ void KvTreeView::OnPaintNode(KvCore::KvPainter* ptrPainter, KvTreeModelIndex* pt
 
 void KvTreeView::ScrollHorizontal(int intColumn)
 {
-    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0)
+    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0 ||
+        !MoveFirstBand(intColumn, m_objHorizScrollBar, m_lngFirstCol, m_sigHorizScrolled))
         return;
-    if (intColumn < GetScrollHorizMin() || intColumn > GetScrollHorizMax())
-        return;
-    m_lngFirstCol = static_cast<uint32_t>(intColumn);
-    m_sigHorizScrolled.Emit();
     m_sigScrolled.Emit(intColumn, 0);
     UpdateTreeGeometry();
     PostPaint();
@@ -399,12 +337,9 @@ void KvTreeView::ScrollHorizontal(int intColumn)
 
 void KvTreeView::ScrollVertical(int intRow)
 {
-    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0)
+    if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0 ||
+        !MoveFirstBand(intRow, m_objVertScrollBar, m_lngFirstRow, m_sigVertScrolled))
         return;
-    if (intRow < GetScrollVertMin() || intRow > GetScrollVertMax())
-        return;
-    m_lngFirstRow = static_cast<uint32_t>(intRow);
-    m_sigVertScrolled.Emit();
     m_sigScrolled.Emit(0, intRow);
     UpdateTreeGeometry();
     PostPaint();
@@ -414,18 +349,9 @@ void KvTreeView::Scroll(int intColumn, int intRow)
 {
     if (!m_ptrTreeModel || m_ptrTreeModel->CountRows() <= 0)
         return;
-    bool blnMoved = false;
-    if (intColumn >= GetScrollHorizMin() && intColumn <= GetScrollHorizMax()) {
-        m_lngFirstCol = static_cast<uint32_t>(intColumn);
-        m_sigHorizScrolled.Emit();
-        blnMoved = true;
-    }
-    if (intRow >= GetScrollVertMin() && intRow <= GetScrollVertMax()) {
-        m_lngFirstRow = static_cast<uint32_t>(intRow);
-        m_sigVertScrolled.Emit();
-        blnMoved = true;
-    }
-    if (!blnMoved)
+    const bool blnColumnMoved = MoveFirstBand(intColumn, m_objHorizScrollBar, m_lngFirstCol, m_sigHorizScrolled);
+    const bool blnRowMoved = MoveFirstBand(intRow, m_objVertScrollBar, m_lngFirstRow, m_sigVertScrolled);
+    if (!blnColumnMoved && !blnRowMoved)
         return;
     m_sigScrolled.Emit(intColumn, intRow);
     UpdateTreeGeometry();
@@ -436,58 +362,32 @@ void KvTreeView::Scroll(int intColumn, int intRow)
 
 int KvTreeView::HandleEvent(KvCore::KvEvent* ptrEvent)
 {
-    m_blnShiftDown = IsAsyncKeyDown(VK_SHIFT);
-    if (!ptrEvent)
-        return 0;
-    const KvPoint3DI objPoint = EventPoint(*this, *ptrEvent);
-    switch (ptrEvent->m_objType) {
-    case KvCore::MouseLeftPress:
-        m_blnMouseDown = true;
+    auto fnPress = [this](const KvPoint3DI& objPoint) {
         if (m_blnShiftDown) {
             // Announced only: the selection stays as it is.
             if (GetCellFromPt(objPoint))
                 m_sigSelectionChanged.Emit();
-        } else {
-            m_objSelection.ClearSelection();
-            if (KvTreeModelIndex* ptrNode = GetCellFromPt(objPoint)) {
-                if (HitsRect(ptrNode->m_objExpanderRect, objPoint)) {
-                    ptrNode->m_blnExpanded = !ptrNode->m_blnExpanded;
-                    UpdateTreeGeometry();
-                    PostPaint();
-                    return 1;
-                }
-                m_objSelection.Set_ptrTopLeft(ptrNode);
-                m_objSelection.AddSelIndex(ptrNode);
-                m_sigSelectionChanged.Emit();
-            }
+            return;
         }
-        PostPaint();
-        return 1;
-    case KvCore::MouseLeftRelease:
-        m_blnMouseDown = false;
-        PostPaint();
-        return 1;
-    case KvCore::KeyPress:
-        if (static_cast<int>(ptrEvent->m_objKey) != kEscape)
-            return 0;
         m_objSelection.ClearSelection();
-        m_sigSelectionChanged.Emit();
-        PostPaint();
-        return 1;
-    default:
-        return 0;
-    }
+        KvTreeModelIndex* ptrNode = GetCellFromPt(objPoint);
+        if (ptrNode && HitsRect(ptrNode->m_objExpanderRect, objPoint)) {
+            ptrNode->m_blnExpanded = !ptrNode->m_blnExpanded;
+            UpdateTreeGeometry();
+            return;
+        }
+        SelectItem(m_objSelection, ptrNode, m_sigSelectionChanged);
+    };
+    return HandleViewInput(*this, ptrEvent, m_blnShiftDown, m_blnMouseDown, m_objSelection, m_sigSelectionChanged,
+                           fnPress);
 }
 
 KvCore::KvWidget* KvTreeView::SetFocusWidget(const KvPoint3DI& objPoint)
 {
-    const KvPoint3DI objLocal = LocalPoint(*this, objPoint);
-    // Hidden, the view leaves presses to what lies under it.
-    if (!m_blnVisible || !m_objFrame.Contains(objLocal)) {
+    KvCore::KvWidget* ptrTarget = FocusTarget(*this, objPoint, {&m_objVertScrollBar, &m_objHorizScrollBar});
+    if (!ptrTarget)
         m_blnFocus = false;
-        return nullptr;
-    }
-    return RouteToBars(*this, objLocal, m_objVertScrollBar, m_objHorizScrollBar);
+    return ptrTarget;
 }
 
 } // namespace KvGui
