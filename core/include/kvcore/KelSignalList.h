@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "kelbase/Kel1DList.h"
@@ -61,11 +62,10 @@ public:
         std::vector<TConn*> arrRetired;
         {
             KelSpinLockScope objScope(m_objLock);
-            for (Emission* ptrEmission : m_arrEmissions)
-                ptrEmission->blnSignalGone.store(true, std::memory_order_release);
-            m_arrEmissions.clear();
+            for (Emission* ptrEmission = m_ptrEmissions; ptrEmission; ptrEmission = ptrEmission->ptrNext)
+                ptrEmission->uchrFlags.store(s_uchrSignalGone, std::memory_order_release);
+            m_ptrEmissions = nullptr;
             arrRetired.swap(m_arrRetired);
-            m_uintRetired.store(0, std::memory_order_release);
         }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
@@ -91,7 +91,8 @@ public:
         std::vector<TConn*> arrDelete;
         {
             KelSpinLockScope objScope(m_objLock);
-            for (TConn* ptrConn : collectLocked()) {
+            arrObjs.reserve(m_arrLive.size());
+            for (TConn* ptrConn : m_arrLive) {
                 arrObjs.push_back(ptrConn->Get_ptrObj());
                 if (TConn* ptrDelete = retireLocked(ptrConn))
                     arrDelete.push_back(ptrDelete);
@@ -130,31 +131,45 @@ protected:
     template <class... TArgs>
     void emitAll(const TArgs&... args)
     {
-        if (GetConnectionCount() == 0)
+        const unsigned int uintHint = GetConnectionCount();
+        if (uintHint == 0)
             return;
         Emission objEmission;
-        Snapshot objSnapshot;
+        Snapshot objSnapshot(uintHint);
         {
             KelSpinLockScope objScope(m_objLock);
-            collectLocked(objSnapshot);
-            m_arrEmissions.push_back(&objEmission);
+            objSnapshot.fill(m_arrLive);
+            objEmission.ptrNext = m_ptrEmissions;
+            m_ptrEmissions = &objEmission;
         }
         EmissionEnd objEnd(*this, objEmission);
-        for (unsigned int i = 0; i < objSnapshot.size(); ++i) {
-            TConn* ptrConn = objSnapshot.at(i);
-            if (!isLive(ptrConn))
-                continue;
-            ptrConn->Emit(args...);
-            if (objEmission.blnSignalGone.load(std::memory_order_acquire))
-                return;
+        TConn* const* ptrConns = objSnapshot.data();
+        const unsigned int uintCount = objSnapshot.size();
+        for (unsigned int i = 0; i < uintCount; ++i) {
+            // One read of the emission's own record per slot: it is marked
+            // only when a connection is retired or the signal is destroyed
+            // while this emission runs.
+            if (const uint8_t uchrFlags = objEmission.uchrFlags.load(std::memory_order_acquire)) {
+                if (uchrFlags & s_uchrSignalGone)
+                    return;
+                if (isRetired(ptrConns[i]))
+                    continue;
+            }
+            ptrConns[i]->Emit(args...);
         }
     }
 
 private:
-    // One emission under way; the destructor sets the flag when a slot
-    // destroys the signal.
+    static constexpr uint8_t s_uchrRetired = 1;
+    static constexpr uint8_t s_uchrSignalGone = 2;
+
+    // One emission under way, on the emitting thread's stack and linked into
+    // the signal's list of running emissions (under the lock). Its flags
+    // tell it that one of the connections it copied was retired, or that a
+    // slot destroyed the signal.
     struct Emission {
-        std::atomic<bool> blnSignalGone{false};
+        Emission* ptrNext = nullptr;
+        std::atomic<uint8_t> uchrFlags{0};
     };
 
     // Ends an emission on every way out, a throwing slot included.
@@ -165,7 +180,7 @@ private:
         EmissionEnd& operator=(const EmissionEnd&) = delete;
         ~EmissionEnd()
         {
-            if (!m_objEmission.blnSignalGone.load(std::memory_order_acquire))
+            if (!(m_objEmission.uchrFlags.load(std::memory_order_acquire) & s_uchrSignalGone))
                 m_objSignal.finish(m_objEmission);
         }
 
@@ -174,48 +189,46 @@ private:
         Emission& m_objEmission;
     };
 
-    // An emission's copy of the list: the first connections in place, so
-    // that emitting to a few slots allocates nothing.
+    // An emission's copy of the list: up to s_uintInPlace connections in
+    // place, so that emitting to a few slots allocates nothing; a longer
+    // list gets one block, sized before the lock is taken from the count.
     class Snapshot {
     public:
-        void reserve(unsigned int uintCount)
+        explicit Snapshot(unsigned int uintHint)
         {
-            if (uintCount > s_uintInPlace)
-                m_arrMore.reserve(uintCount - s_uintInPlace);
+            if (uintHint > s_uintInPlace)
+                allocate(uintHint);
         }
-        void push_back(TConn* ptrConn)
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+        // Under the lock; allocates there only when the list grew since the
+        // count was read.
+        void fill(const std::vector<TConn*>& arrLive)
         {
-            if (m_uintCount < s_uintInPlace)
-                m_arrInPlace[m_uintCount] = ptrConn;
-            else
-                m_arrMore.push_back(ptrConn);
-            ++m_uintCount;
+            m_uintCount = static_cast<unsigned int>(arrLive.size());
+            if (m_uintCount > m_uintCapacity)
+                allocate(m_uintCount);
+            std::copy(arrLive.begin(), arrLive.end(), m_ptrData);
         }
+        TConn* const* data() const { return m_ptrData; }
         unsigned int size() const { return m_uintCount; }
-        TConn* at(unsigned int i) const { return i < s_uintInPlace ? m_arrInPlace[i] : m_arrMore[i - s_uintInPlace]; }
 
     private:
+        void allocate(unsigned int uintCapacity)
+        {
+            m_ptrMore = std::make_unique_for_overwrite<TConn*[]>(uintCapacity);
+            m_ptrData = m_ptrMore.get();
+            m_uintCapacity = uintCapacity;
+        }
+
         static constexpr unsigned int s_uintInPlace = 16;
         TConn* m_arrInPlace[s_uintInPlace];
+        TConn** m_ptrData = m_arrInPlace;
         unsigned int m_uintCount = 0;
-        std::vector<TConn*> m_arrMore;
+        unsigned int m_uintCapacity = s_uintInPlace;
+        std::unique_ptr<TConn*[]> m_ptrMore;
     };
-
-    // The non-null connections in list order; under the lock.
-    template <class TOut>
-    void collectLocked(TOut& arrConns)
-    {
-        arrConns.reserve(static_cast<unsigned int>(m_arrLive.size()));
-        for (TConn* ptrConn : m_arrLive)
-            arrConns.push_back(ptrConn);
-    }
-
-    std::vector<TConn*> collectLocked()
-    {
-        std::vector<TConn*> arrConns;
-        collectLocked(arrConns);
-        return arrConns;
-    }
 
     // Unlinks the first connection to the receiver; false when there is none.
     bool removeFirst(KelHasSlots* ptrObj)
@@ -243,26 +256,24 @@ private:
     }
 
     // Under the lock, for an unlinked connection: keeps it while emissions
-    // run (their copies may hold it) and returns null, or returns it for the
-    // caller to delete once the lock is released.
+    // run (their copies may hold it), marking each of them, and returns
+    // null; or returns it for the caller to delete once the lock is released.
     TConn* retireLocked(TConn* ptrConn)
     {
-        if (m_arrEmissions.empty())
+        if (!m_ptrEmissions)
             return ptrConn;
         m_arrRetired.push_back(ptrConn);
-        m_uintRetired.store(static_cast<uint32_t>(m_arrRetired.size()), std::memory_order_release);
+        for (Emission* ptrEmission = m_ptrEmissions; ptrEmission; ptrEmission = ptrEmission->ptrNext)
+            ptrEmission->uchrFlags.fetch_or(s_uchrRetired, std::memory_order_release);
         return nullptr;
     }
 
-    bool isLive(TConn* ptrConn)
+    // Only for an emission that was marked: the retired connections stay
+    // listed until the last emission ends.
+    bool isRetired(TConn* ptrConn)
     {
-        // Nothing retired (the usual case): every connection of the copy is
-        // still linked, and the lock need not be taken per slot. A removal
-        // made before this read is seen here, as it would be under the lock.
-        if (m_uintRetired.load(std::memory_order_acquire) == 0)
-            return true;
         KelSpinLockScope objScope(m_objLock);
-        return std::find(m_arrRetired.begin(), m_arrRetired.end(), ptrConn) == m_arrRetired.end();
+        return std::find(m_arrRetired.begin(), m_arrRetired.end(), ptrConn) != m_arrRetired.end();
     }
 
     void finish(Emission& objEmission)
@@ -270,11 +281,12 @@ private:
         std::vector<TConn*> arrRetired;
         {
             KelSpinLockScope objScope(m_objLock);
-            m_arrEmissions.erase(std::find(m_arrEmissions.begin(), m_arrEmissions.end(), &objEmission));
-            if (m_arrEmissions.empty()) {
+            Emission** ptrLink = &m_ptrEmissions;
+            while (*ptrLink != &objEmission)
+                ptrLink = &(*ptrLink)->ptrNext;
+            *ptrLink = objEmission.ptrNext;
+            if (!m_ptrEmissions)
                 arrRetired.swap(m_arrRetired);
-                m_uintRetired.store(0, std::memory_order_release);
-            }
         }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
@@ -290,11 +302,10 @@ protected:
 
 private:
     std::atomic<uint32_t> m_uintCount;
-    // Emissions under way and the connections they may still hold.
-    std::vector<Emission*> m_arrEmissions;
+    // The emissions under way, newest first, and the unlinked connections
+    // their copies may still hold.
+    Emission* m_ptrEmissions = nullptr;
     std::vector<TConn*> m_arrRetired;
-    // The size of m_arrRetired, read without the lock.
-    std::atomic<uint32_t> m_uintRetired{0};
 };
 
 } // namespace KEL
