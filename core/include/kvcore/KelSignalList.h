@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "kelbase/Kel1DList.h"
@@ -15,6 +15,16 @@
 
 namespace KEL {
 
+// The pointer to a KelHasSlots member that a connection base's Emit
+// signature stands for: void (KelHasSlots::*)(the same parameters).
+template <class TEmit>
+struct KelSlotCallOf;
+
+template <class TBase, class... TParams>
+struct KelSlotCallOf<void (TBase::*)(TParams...)> {
+    using type = void (KelHasSlots::*)(TParams...);
+};
+
 // The connection list of a signal and the rules every signal of the
 // framework follows; TConn is the connection base of the signal's argument
 // count. Each widget signal goes through here and every slot runs on the
@@ -23,13 +33,15 @@ namespace KEL {
 // - m_objLock (null owner, not re-entrant) guards the list and the emission
 //   records below. It is held only for short bookkeeping, never while a
 //   connected member function or a receiver runs.
-// - Emit copies the list under the lock, releases it and calls the copy in
-//   connection order. A slot may therefore connect, disconnect, emit again
-//   or delete a receiver of the same signal: a connection made during an
-//   emission is first called by the next one; a connection removed before
-//   its turn is skipped.
+// - Emit takes the current slot array under the lock, releases it and calls
+//   the array's connections in connection order. An array that emissions
+//   walk is never changed: the first change made while it is walked goes to
+//   a copy, and the walked one is kept until the last emission ends. A slot
+//   may therefore connect, disconnect, emit again or delete a receiver of
+//   the same signal: a connection made during an emission is first called
+//   by the next one; a connection removed before its turn is skipped.
 // - A connection removed while an emission is under way is retired, not
-//   deleted: the copies of running emissions may still hold it. The last
+//   deleted: the arrays of running emissions may still hold it. The last
 //   emission to finish deletes the retired ones.
 // - A slot may destroy the signal itself (a menu item whose slot clears the
 //   menu): the destructor marks every running emission, which then returns
@@ -92,13 +104,16 @@ public:
         {
             KelSpinLockScope objScope(m_objLock);
             arrObjs.reserve(m_arrLive.size());
-            for (TConn* ptrConn : m_arrLive) {
-                arrObjs.push_back(ptrConn->Get_ptrObj());
-                if (TConn* ptrDelete = retireLocked(ptrConn))
+            for (const Slot& objSlot : m_arrLive) {
+                arrObjs.push_back(objSlot.ptrConn->Get_ptrObj());
+                if (TConn* ptrDelete = retireLocked(objSlot.ptrConn))
                     arrDelete.push_back(ptrDelete);
             }
             m_arrConnections.clear();
+            if (m_blnLiveWalked)
+                m_arrRetiredLists.push_back(std::move(m_arrLive));
             m_arrLive.clear();
+            m_blnLiveWalked = false;
             m_uintCount.store(0, std::memory_order_release);
         }
         // The receivers are told after the lock is released: lock order.
@@ -114,14 +129,36 @@ public:
     unsigned int GetConnectionCount() const { return m_uintCount.load(std::memory_order_acquire); }
 
 protected:
-    // Appends a connection made with new, then tells its receiver.
-    void connect(TConn* ptrConn, KelHasSlots* ptrObj)
+    // The receiver's member function as a member of its KelHasSlots part.
+    using SlotCall = typename KelSlotCallOf<decltype(&TConn::Emit)>::type;
+
+    // The member function a connection calls, for the emission to call it
+    // itself (one indirect call per slot instead of the connection's
+    // virtual Emit and then the member). D is the class that declares the
+    // member; where it is not a receiver class the conversion would not be
+    // sound, and the result is null: the emission then calls the
+    // connection's Emit.
+    template <class D, class... TParams>
+    static SlotCall directCall(void (D::*ptrMemFunc)(TParams...))
+    {
+        if constexpr (std::is_base_of_v<KelHasSlots, D> &&
+                      requires(void (D::*ptrFunc)(TParams...)) { static_cast<SlotCall>(ptrFunc); })
+            return static_cast<SlotCall>(ptrMemFunc);
+        else
+            return nullptr;
+    }
+
+    // Appends a connection made with new, then tells its receiver. pmfCall
+    // is the connection's member as directCall gives it (or null).
+    void connect(TConn* ptrConn, KelHasSlots* ptrObj, SlotCall pmfCall)
     {
         {
             KelSpinLockScope objScope(m_objLock);
             m_arrConnections.push_back(ptrConn);
-            if (ptrConn)
-                m_arrLive.push_back(ptrConn);
+            if (ptrConn) {
+                unshareLiveLocked();
+                m_arrLive.push_back(Slot{ptrConn, ptrObj, ptrObj ? pmfCall : nullptr});
+            }
             m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
         }
         ptrObj->SignalConnect(this);
@@ -131,20 +168,20 @@ protected:
     template <class... TArgs>
     void emitAll(const TArgs&... args)
     {
-        const unsigned int uintHint = GetConnectionCount();
-        if (uintHint == 0)
+        if (GetConnectionCount() == 0)
             return;
         Emission objEmission;
-        Snapshot objSnapshot(uintHint);
+        const Slot* ptrSlots;
+        unsigned int uintCount;
         {
             KelSpinLockScope objScope(m_objLock);
-            objSnapshot.fill(m_arrLive);
+            ptrSlots = m_arrLive.data();
+            uintCount = static_cast<unsigned int>(m_arrLive.size());
+            m_blnLiveWalked = true;
             objEmission.ptrNext = m_ptrEmissions;
             m_ptrEmissions = &objEmission;
         }
         EmissionEnd objEnd(*this, objEmission);
-        TConn* const* ptrConns = objSnapshot.data();
-        const unsigned int uintCount = objSnapshot.size();
         for (unsigned int i = 0; i < uintCount; ++i) {
             // One read of the emission's own record per slot: it is marked
             // only when a connection is retired or the signal is destroyed
@@ -152,10 +189,14 @@ protected:
             if (const uint8_t uchrFlags = objEmission.uchrFlags.load(std::memory_order_acquire)) {
                 if (uchrFlags & s_uchrSignalGone)
                     return;
-                if (isRetired(ptrConns[i]))
+                if (isRetired(ptrSlots[i].ptrConn))
                     continue;
             }
-            ptrConns[i]->Emit(args...);
+            const Slot& objSlot = ptrSlots[i];
+            if (objSlot.pmfCall)
+                (objSlot.ptrObj->*objSlot.pmfCall)(args...);
+            else
+                objSlot.ptrConn->Emit(args...);
         }
     }
 
@@ -163,10 +204,18 @@ private:
     static constexpr uint8_t s_uchrRetired = 1;
     static constexpr uint8_t s_uchrSignalGone = 2;
 
+    // One live connection as emissions call it: the connection, its
+    // receiver and, where directCall gave one, the member to call.
+    struct Slot {
+        TConn* ptrConn;
+        KelHasSlots* ptrObj;
+        SlotCall pmfCall;
+    };
+
     // One emission under way, on the emitting thread's stack and linked into
     // the signal's list of running emissions (under the lock). Its flags
-    // tell it that one of the connections it copied was retired, or that a
-    // slot destroyed the signal.
+    // tell it that one of the connections of its array was retired, or that
+    // a slot destroyed the signal.
     struct Emission {
         Emission* ptrNext = nullptr;
         std::atomic<uint8_t> uchrFlags{0};
@@ -189,46 +238,18 @@ private:
         Emission& m_objEmission;
     };
 
-    // An emission's copy of the list: up to s_uintInPlace connections in
-    // place, so that emitting to a few slots allocates nothing; a longer
-    // list gets one block, sized before the lock is taken from the count.
-    class Snapshot {
-    public:
-        explicit Snapshot(unsigned int uintHint)
-        {
-            if (uintHint > s_uintInPlace)
-                allocate(uintHint);
-        }
-        Snapshot(const Snapshot&) = delete;
-        Snapshot& operator=(const Snapshot&) = delete;
-
-        // Under the lock; allocates there only when the list grew since the
-        // count was read.
-        void fill(const std::vector<TConn*>& arrLive)
-        {
-            m_uintCount = static_cast<unsigned int>(arrLive.size());
-            if (m_uintCount > m_uintCapacity)
-                allocate(m_uintCount);
-            std::copy(arrLive.begin(), arrLive.end(), m_ptrData);
-        }
-        TConn* const* data() const { return m_ptrData; }
-        unsigned int size() const { return m_uintCount; }
-
-    private:
-        void allocate(unsigned int uintCapacity)
-        {
-            m_ptrMore = std::make_unique_for_overwrite<TConn*[]>(uintCapacity);
-            m_ptrData = m_ptrMore.get();
-            m_uintCapacity = uintCapacity;
-        }
-
-        static constexpr unsigned int s_uintInPlace = 16;
-        TConn* m_arrInPlace[s_uintInPlace];
-        TConn** m_ptrData = m_arrInPlace;
-        unsigned int m_uintCount = 0;
-        unsigned int m_uintCapacity = s_uintInPlace;
-        std::unique_ptr<TConn*[]> m_ptrMore;
-    };
+    // Under the lock, before the slot array changes: an array that running
+    // emissions walk is kept for them (moving a vector keeps its block) and
+    // the signal goes on with a copy.
+    void unshareLiveLocked()
+    {
+        if (!m_blnLiveWalked)
+            return;
+        std::vector<Slot> arrCopy(m_arrLive);
+        m_arrRetiredLists.push_back(std::move(m_arrLive));
+        m_arrLive = std::move(arrCopy);
+        m_blnLiveWalked = false;
+    }
 
     // Unlinks the first connection to the receiver; false when there is none.
     bool removeFirst(KelHasSlots* ptrObj)
@@ -244,7 +265,9 @@ private:
                 TConn* ptrConn = m_arrConnections.at(i);
                 if (ptrConn && ptrConn->Get_ptrObj() == ptrObj) {
                     m_arrConnections.removeAt(i);
-                    m_arrLive.erase(std::find(m_arrLive.begin(), m_arrLive.end(), ptrConn));
+                    unshareLiveLocked();
+                    m_arrLive.erase(std::find_if(m_arrLive.begin(), m_arrLive.end(),
+                                                 [ptrConn](const Slot& objSlot) { return objSlot.ptrConn == ptrConn; }));
                     m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
                     ptrDelete = retireLocked(ptrConn);
                     blnFound = true;
@@ -256,7 +279,7 @@ private:
     }
 
     // Under the lock, for an unlinked connection: keeps it while emissions
-    // run (their copies may hold it), marking each of them, and returns
+    // run (their arrays may hold it), marking each of them, and returns
     // null; or returns it for the caller to delete once the lock is released.
     TConn* retireLocked(TConn* ptrConn)
     {
@@ -278,15 +301,35 @@ private:
 
     void finish(Emission& objEmission)
     {
-        std::vector<TConn*> arrRetired;
+        bool blnRetired = false;
         {
             KelSpinLockScope objScope(m_objLock);
             Emission** ptrLink = &m_ptrEmissions;
             while (*ptrLink != &objEmission)
                 ptrLink = &(*ptrLink)->ptrNext;
             *ptrLink = objEmission.ptrNext;
-            if (!m_ptrEmissions)
-                arrRetired.swap(m_arrRetired);
+            if (!m_ptrEmissions) {
+                // The last emission: nothing walks any array now.
+                m_blnLiveWalked = false;
+                blnRetired = !m_arrRetired.empty() || !m_arrRetiredLists.empty();
+            }
+        }
+        if (blnRetired)
+            deleteRetired();
+    }
+
+    // Deletes what was retired, unless an emission began meanwhile: it
+    // might hold what was retired since, and the last one to end comes here.
+    void deleteRetired()
+    {
+        std::vector<TConn*> arrRetired;
+        std::vector<std::vector<Slot>> arrRetiredLists;
+        {
+            KelSpinLockScope objScope(m_objLock);
+            if (m_ptrEmissions)
+                return;
+            arrRetired.swap(m_arrRetired);
+            arrRetiredLists.swap(m_arrRetiredLists);
         }
         for (TConn* ptrConn : arrRetired)
             delete ptrConn;
@@ -295,17 +338,19 @@ private:
 protected:
     KelSpinLock m_objLock;
     Kel1DList<TConn*, -1> m_arrConnections;
-    // The non-null entries of m_arrConnections in the same order, kept in
-    // step with it: an emission copies this array instead of walking the
-    // linked list node by node under the lock.
-    std::vector<TConn*> m_arrLive;
 
 private:
+    // The non-null entries of m_arrConnections in the same order, kept in
+    // step with it: emissions walk this array instead of the linked list.
+    std::vector<Slot> m_arrLive;
+    // Set while running emissions walk m_arrLive.
+    bool m_blnLiveWalked = false;
     std::atomic<uint32_t> m_uintCount;
-    // The emissions under way, newest first, and the unlinked connections
-    // their copies may still hold.
+    // The emissions under way, newest first; the unlinked connections and
+    // the replaced slot arrays they may still hold.
     Emission* m_ptrEmissions = nullptr;
     std::vector<TConn*> m_arrRetired;
+    std::vector<std::vector<Slot>> m_arrRetiredLists;
 };
 
 } // namespace KEL
