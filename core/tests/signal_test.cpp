@@ -193,8 +193,8 @@ TEST_F(SignalTest, VirtualMemberCallsTheOverrideOfASecondaryBase)
 }
 
 // A receiver whose slot is declared in a base that is not a receiver
-// class: the signal reaches it through the connection, the override
-// included.
+// class (an interface it implements): the signal reaches it through the
+// connection, the override included.
 struct Pingable {
     virtual ~Pingable() = default;
     virtual void Ping() = 0;
@@ -209,27 +209,18 @@ private:
     std::string& m_strLog;
 };
 
-class Pinger : public KelHasSlots, public Pingable {
-public:
-    explicit Pinger(std::string& strLog) : m_strLog(strLog) {}
-    void Ping() override { m_strLog += "pinger "; }
-
-private:
-    std::string& m_strLog;
-};
-
 TEST_F(SignalTest, MemberOfABaseThatIsNoReceiverClassIsCalled)
 {
-    PingReceiver objReceiver(m_strLog);
-    Pinger objPinger(m_strLog);
+    PingReceiver objReceiver(m_strLog), objOther(m_strLog);
     void (Pingable::*ptrPing)() = &Pingable::Ping;
     m_objSignal.SlotConnect(&objReceiver, ptrPing);
-    m_objSignal.SlotConnect(&objPinger, ptrPing);
+    m_objSignal.SlotConnect(&objOther, &PingReceiver::Ping);
     m_objSignal.Emit();
-    EXPECT_EQ(m_strLog, "ping pinger ");
+    EXPECT_EQ(m_strLog, "ping ping ");
     m_objSignal.SlotDisconnect(&objReceiver);
     m_objSignal.Emit();
-    EXPECT_EQ(m_strLog, "ping pinger pinger ");
+    EXPECT_EQ(m_strLog, "ping ping ping ");
+    EXPECT_TRUE(objReceiver.GetConnectedSignals()->empty());
 }
 
 // A dialog-like receiver that connects its base class's operations.

@@ -27,10 +27,10 @@ public:
     // member of one of its bases D too: the connection's class comes from the
     // receiver); the same pair connected twice is called twice.
     template <class C, class D>
-        requires std::is_base_of_v<D, C>
+    requires std::is_base_of_v<D, C>
     void SlotConnect(C* ptrObj, void (D::*ptrMemFunc)())
     {
-        connect(new KelConnection00<C>(ptrObj, ptrMemFunc), ptrObj, directCall(ptrMemFunc));
+        connect(new KelConnection00<C>(ptrObj, ptrMemFunc), ptrObj, directCall<D>(ptrObj, ptrMemFunc));
     }
 
     void Emit();

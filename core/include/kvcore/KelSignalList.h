@@ -132,24 +132,26 @@ protected:
     // The receiver's member function as a member of its KelHasSlots part.
     using SlotCall = typename KelSlotCallOf<decltype(&TConn::Emit)>::type;
 
-    // The member function a connection calls, for the emission to call it
-    // itself (one indirect call per slot instead of the connection's
-    // virtual Emit and then the member). D is the class that declares the
-    // member; where it is not a receiver class the conversion would not be
-    // sound, and the result is null: the emission then calls the
-    // connection's Emit.
+    // The member function a connection calls, as a member of the receiver's
+    // KelHasSlots part, for the emission to call it itself: one indirect call
+    // per slot instead of the connection's virtual Emit and then the member.
+    // D is the class that declares the member. Null, and the emission calls
+    // the connection's Emit, where D is no receiver class or does not begin
+    // with its KelHasSlots part (the member would then run on an address
+    // other than that part's, which the sanitizers' type check rejects).
     template <class D, class... TParams>
-    static SlotCall directCall(void (D::*ptrMemFunc)(TParams...))
+    static SlotCall directCall(std::type_identity_t<D>* ptrObj, void (D::*ptrMemFunc)(TParams...))
     {
         if constexpr (std::is_base_of_v<KelHasSlots, D> &&
-                      requires(void (D::*ptrFunc)(TParams...)) { static_cast<SlotCall>(ptrFunc); })
-            return static_cast<SlotCall>(ptrMemFunc);
-        else
-            return nullptr;
+                      requires(void(D::*ptrFunc)(TParams...)) { static_cast<SlotCall>(ptrFunc); }) {
+            if (ptrObj && static_cast<void*>(static_cast<KelHasSlots*>(ptrObj)) == static_cast<void*>(ptrObj))
+                return static_cast<SlotCall>(ptrMemFunc);
+        }
+        return nullptr;
     }
 
     // Appends a connection made with new, then tells its receiver. pmfCall
-    // is the connection's member as directCall gives it (or null).
+    // is the connection's member as directCall gives it, or null.
     void connect(TConn* ptrConn, KelHasSlots* ptrObj, SlotCall pmfCall)
     {
         {
@@ -157,7 +159,7 @@ protected:
             m_arrConnections.push_back(ptrConn);
             if (ptrConn) {
                 unshareLiveLocked();
-                m_arrLive.push_back(Slot{ptrConn, ptrObj, ptrObj ? pmfCall : nullptr});
+                m_arrLive.push_back(Slot{ptrConn, ptrObj, pmfCall});
             }
             m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
         }
@@ -224,7 +226,10 @@ private:
     // Ends an emission on every way out, a throwing slot included.
     class EmissionEnd {
     public:
-        EmissionEnd(KelSignalList& objSignal, Emission& objEmission) : m_objSignal(objSignal), m_objEmission(objEmission) {}
+        EmissionEnd(KelSignalList& objSignal, Emission& objEmission)
+            : m_objSignal(objSignal), m_objEmission(objEmission)
+        {
+        }
         EmissionEnd(const EmissionEnd&) = delete;
         EmissionEnd& operator=(const EmissionEnd&) = delete;
         ~EmissionEnd()
@@ -266,8 +271,9 @@ private:
                 if (ptrConn && ptrConn->Get_ptrObj() == ptrObj) {
                     m_arrConnections.removeAt(i);
                     unshareLiveLocked();
-                    m_arrLive.erase(std::find_if(m_arrLive.begin(), m_arrLive.end(),
-                                                 [ptrConn](const Slot& objSlot) { return objSlot.ptrConn == ptrConn; }));
+                    m_arrLive.erase(std::find_if(m_arrLive.begin(), m_arrLive.end(), [ptrConn](const Slot& objSlot) {
+                        return objSlot.ptrConn == ptrConn;
+                    }));
                     m_uintCount.store(m_arrConnections.size(), std::memory_order_release);
                     ptrDelete = retireLocked(ptrConn);
                     blnFound = true;

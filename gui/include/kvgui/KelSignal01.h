@@ -25,10 +25,11 @@ public:
     // KelHasSlots (a member of one of its bases D too: the connection's class
     // comes from the receiver); the same pair connected twice is called twice.
     template <class C, class D>
-        requires std::is_base_of_v<D, C>
+    requires std::is_base_of_v<D, C>
     void SlotConnect(C* ptrObj, void (D::*ptrMemFunc)(T))
     {
-        this->connect(new KelConnection01<C, T>(ptrObj, ptrMemFunc), ptrObj, this->directCall(ptrMemFunc));
+        this->connect(new KelConnection01<C, T>(ptrObj, ptrMemFunc), ptrObj,
+                      this->template directCall<D>(ptrObj, ptrMemFunc));
     }
 
     void Emit(T objValue) { this->emitAll(objValue); }

@@ -21,10 +21,11 @@ public:
 
     // Connects a member function taking a T1 and a T2, as KelSignal01 does.
     template <class C, class D>
-        requires std::is_base_of_v<D, C>
+    requires std::is_base_of_v<D, C>
     void SlotConnect(C* ptrObj, void (D::*ptrMemFunc)(T1, T2))
     {
-        this->connect(new KelConnection02<C, T1, T2>(ptrObj, ptrMemFunc), ptrObj, this->directCall(ptrMemFunc));
+        this->connect(new KelConnection02<C, T1, T2>(ptrObj, ptrMemFunc), ptrObj,
+                      this->template directCall<D>(ptrObj, ptrMemFunc));
     }
 
     void Emit(T1 objFirst, T2 objSecond) { this->emitAll(objFirst, objSecond); }
