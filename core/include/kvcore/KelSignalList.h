@@ -188,14 +188,14 @@ protected:
             // One read of the emission's own record per slot: it is marked
             // only when a connection is retired or the signal is destroyed
             // while this emission runs.
-            if (const uint8_t uchrFlags = objEmission.uchrFlags.load(std::memory_order_acquire)) {
+            if (const uint8_t uchrFlags = objEmission.uchrFlags.load(std::memory_order_acquire)) [[unlikely]] {
                 if (uchrFlags & s_uchrSignalGone)
                     return;
                 if (isRetired(ptrSlots[i].ptrConn))
                     continue;
             }
             const Slot& objSlot = ptrSlots[i];
-            if (objSlot.pmfCall)
+            if (objSlot.pmfCall) [[likely]]
                 (objSlot.ptrObj->*objSlot.pmfCall)(args...);
             else
                 objSlot.ptrConn->Emit(args...);
