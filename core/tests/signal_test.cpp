@@ -192,6 +192,37 @@ TEST_F(SignalTest, VirtualMemberCallsTheOverrideOfASecondaryBase)
     EXPECT_TRUE(objDerived.GetConnectedSignals()->empty());
 }
 
+// A receiver whose slot is declared in a base that is not a receiver
+// class (an interface it implements): the signal reaches it through the
+// connection, the override included.
+struct Pingable {
+    virtual ~Pingable() = default;
+    virtual void Ping() = 0;
+};
+
+class PingReceiver : public Pingable, public KelHasSlots {
+public:
+    explicit PingReceiver(std::string& strLog) : m_strLog(strLog) {}
+    void Ping() override { m_strLog += "ping "; }
+
+private:
+    std::string& m_strLog;
+};
+
+TEST_F(SignalTest, MemberOfABaseThatIsNoReceiverClassIsCalled)
+{
+    PingReceiver objReceiver(m_strLog), objOther(m_strLog);
+    void (Pingable::*ptrPing)() = &Pingable::Ping;
+    m_objSignal.SlotConnect(&objReceiver, ptrPing);
+    m_objSignal.SlotConnect(&objOther, &PingReceiver::Ping);
+    m_objSignal.Emit();
+    EXPECT_EQ(m_strLog, "ping ping ");
+    m_objSignal.SlotDisconnect(&objReceiver);
+    m_objSignal.Emit();
+    EXPECT_EQ(m_strLog, "ping ping ping ");
+    EXPECT_TRUE(objReceiver.GetConnectedSignals()->empty());
+}
+
 // A dialog-like receiver that connects its base class's operations.
 class Dialog : public KelHasSlots {
 public:
@@ -373,6 +404,66 @@ TEST_F(SignalTest, NestedEmitAndDisconnectAllDuringEmit)
         EXPECT_EQ(m_objSignal.GetConnectionCount(), 0u);
         EXPECT_TRUE(objA.GetConnectedSignals()->empty());
         EXPECT_TRUE(objM.GetConnectedSignals()->empty());
+    });
+}
+
+// Changes the signal from its slot and then emits it again, many
+// receivers beyond the ones an emission keeps in place.
+class Editor : public KelHasSlots {
+public:
+    Editor(KelSignal00& objSignal, std::string& strLog) : m_objSignal(objSignal), m_strLog(strLog) {}
+
+    void Edit()
+    {
+        if (m_blnDone)
+            return;
+        m_blnDone = true;
+        m_strLog += "[";
+        // Drop every odd receiver, add two new ones, and emit: the nested
+        // emission sees the changed list, the outer one goes on with its own
+        // and skips what was dropped.
+        for (size_t i = 1; i < m_arrOld.size(); i += 2)
+            m_objSignal.SlotDisconnect(m_arrOld[i]);
+        for (Reentrant* ptrNew : m_arrNew)
+            m_objSignal.SlotConnect(ptrNew, &Reentrant::Mark);
+        m_objSignal.Emit();
+        m_strLog += "]";
+    }
+
+    std::vector<Reentrant*> m_arrOld;
+    std::vector<Reentrant*> m_arrNew;
+
+private:
+    KelSignal00& m_objSignal;
+    std::string& m_strLog;
+    bool m_blnDone = false;
+};
+
+TEST_F(SignalTest, NestedEmissionSeesTheChangesItsSlotMade)
+{
+    RunWithWatchdog([this] {
+        constexpr int kOld = 40;
+        Editor objEditor(m_objSignal, m_strLog);
+        std::vector<std::unique_ptr<Reentrant>> arrOwned;
+        m_objSignal.SlotConnect(&objEditor, &Editor::Edit);
+        for (int i = 0; i < kOld; ++i) {
+            arrOwned.push_back(std::make_unique<Reentrant>(m_objSignal, m_strLog));
+            objEditor.m_arrOld.push_back(arrOwned.back().get());
+            m_objSignal.SlotConnect(arrOwned.back().get(), &Reentrant::Mark);
+        }
+        for (int i = 0; i < 2; ++i) {
+            arrOwned.push_back(std::make_unique<Reentrant>(m_objSignal, m_strLog));
+            objEditor.m_arrNew.push_back(arrOwned.back().get());
+        }
+        m_objSignal.Emit();
+        // Nested: the 20 even receivers and the 2 new ones; outer: the 20
+        // even receivers again.
+        const std::string strMarks(kOld / 2 + 2, 'm');
+        EXPECT_EQ(m_strLog, "[" + strMarks + "]" + std::string(kOld / 2, 'm'));
+        EXPECT_EQ(m_objSignal.GetConnectionCount(), 1u + kOld / 2 + 2);
+        m_strLog.clear();
+        m_objSignal.Emit();
+        EXPECT_EQ(m_strLog, strMarks);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace KEL {
 namespace KelStringAlg {
@@ -224,9 +225,14 @@ void CaseT(S& strText, char (*fnConvert)(char))
 // the terminator at most), so that no temporary string is built.
 class Number32 {
 public:
-    Number32(uint32_t uintBits, int intRadix) : m_ptrStart(m_arrBuffer + sizeof m_arrBuffer - 1)
+    Number32(uint32_t uintBits, int intRadix)
     {
-        *m_ptrStart = 0;
+        // The digits go through a local pointer: a character store could
+        // alias a member, which would make the compiler store and reload the
+        // member around every digit.
+        char* ptrStart = m_arrBuffer + sizeof m_arrBuffer - 1;
+        *ptrStart = 0;
+        m_ptrStart = ptrStart;
         if (intRadix < 2 || intRadix > 36)
             return;
         static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -243,23 +249,24 @@ public:
             while (uintMagnitude >= 100u) {
                 const uint32_t uintPair = (uintMagnitude % 100u) * 2u;
                 uintMagnitude /= 100u;
-                *--m_ptrStart = kPairs[uintPair + 1];
-                *--m_ptrStart = kPairs[uintPair];
+                ptrStart -= 2;
+                std::memcpy(ptrStart, kPairs + uintPair, 2);
             }
             if (uintMagnitude >= 10u) {
-                *--m_ptrStart = kPairs[uintMagnitude * 2u + 1];
-                *--m_ptrStart = kPairs[uintMagnitude * 2u];
+                ptrStart -= 2;
+                std::memcpy(ptrStart, kPairs + uintMagnitude * 2u, 2);
             } else {
-                *--m_ptrStart = kDigits[uintMagnitude];
+                *--ptrStart = kDigits[uintMagnitude];
             }
         } else {
             do {
-                *--m_ptrStart = kDigits[uintMagnitude % unsigned(intRadix)];
+                *--ptrStart = kDigits[uintMagnitude % unsigned(intRadix)];
                 uintMagnitude /= unsigned(intRadix);
             } while (uintMagnitude != 0);
         }
         if (blnNegative)
-            *--m_ptrStart = '-';
+            *--ptrStart = '-';
+        m_ptrStart = ptrStart;
     }
 
     operator const char*() const { return m_ptrStart; }

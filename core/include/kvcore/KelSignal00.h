@@ -24,12 +24,13 @@ public:
     ~KelSignal00() = default;
 
     // Connects a member function of a receiver derived from KelHasSlots (a
-    // member of one of its bases too: the class comes from the receiver); the
-    // same pair connected twice is called twice.
-    template <class C>
-    void SlotConnect(C* ptrObj, void (std::type_identity_t<C>::*ptrMemFunc)())
+    // member of one of its bases D too: the connection's class comes from the
+    // receiver); the same pair connected twice is called twice.
+    template <class C, class D>
+    requires std::is_base_of_v<D, C>
+    void SlotConnect(C* ptrObj, void (D::*ptrMemFunc)())
     {
-        connect(new KelConnection00<C>(ptrObj, ptrMemFunc), ptrObj);
+        connect(new KelConnection00<C>(ptrObj, ptrMemFunc), ptrObj, directCall<D>(ptrObj, ptrMemFunc));
     }
 
     void Emit();

@@ -22,12 +22,14 @@ public:
     ~KelSignal01() = default;
 
     // Connects a member function taking one T of a receiver derived from
-    // KelHasSlots (a member of one of its bases too: the class comes from the
-    // receiver); the same pair connected twice is called twice.
-    template <class C>
-    void SlotConnect(C* ptrObj, void (std::type_identity_t<C>::*ptrMemFunc)(T))
+    // KelHasSlots (a member of one of its bases D too: the connection's class
+    // comes from the receiver); the same pair connected twice is called twice.
+    template <class C, class D>
+    requires std::is_base_of_v<D, C>
+    void SlotConnect(C* ptrObj, void (D::*ptrMemFunc)(T))
     {
-        this->connect(new KelConnection01<C, T>(ptrObj, ptrMemFunc), ptrObj);
+        this->connect(new KelConnection01<C, T>(ptrObj, ptrMemFunc), ptrObj,
+                      this->template directCall<D>(ptrObj, ptrMemFunc));
     }
 
     void Emit(T objValue) { this->emitAll(objValue); }

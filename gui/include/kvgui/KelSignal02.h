@@ -20,10 +20,12 @@ public:
     ~KelSignal02() = default;
 
     // Connects a member function taking a T1 and a T2, as KelSignal01 does.
-    template <class C>
-    void SlotConnect(C* ptrObj, void (std::type_identity_t<C>::*ptrMemFunc)(T1, T2))
+    template <class C, class D>
+    requires std::is_base_of_v<D, C>
+    void SlotConnect(C* ptrObj, void (D::*ptrMemFunc)(T1, T2))
     {
-        this->connect(new KelConnection02<C, T1, T2>(ptrObj, ptrMemFunc), ptrObj);
+        this->connect(new KelConnection02<C, T1, T2>(ptrObj, ptrMemFunc), ptrObj,
+                      this->template directCall<D>(ptrObj, ptrMemFunc));
     }
 
     void Emit(T1 objFirst, T2 objSecond) { this->emitAll(objFirst, objSecond); }
