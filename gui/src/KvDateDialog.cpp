@@ -247,9 +247,13 @@ void KvDateDialog::PopulateCalendarHere()
             }
         }
     }
-    PostPaint();
-    if (m_intYear < kFirstCalendarYear || m_intMonth < 1 || m_intMonth > 12 || m_intDay < 1 || m_intDay > 31)
+    // One repaint once the calendar is whole: a paint between the clearing
+    // and the filling (on the dialog's own thread it runs at once) would show
+    // an empty month and no highlight.
+    if (m_intYear < kFirstCalendarYear || m_intMonth < 1 || m_intMonth > 12 || m_intDay < 1 || m_intDay > 31) {
+        PostPaint();
         return;
+    }
     const int intFirst = DayOfWeek(m_intYear, m_intMonth, 1, 1);
     m_strDayOfWeek = DayOfWeekString(m_intYear, m_intMonth, m_intDay, 1);
     const int intDays = NumDaysInMonth(m_intMonth, m_intYear);
@@ -269,6 +273,7 @@ void KvDateDialog::PopulateCalendarHere()
             intRow = intRow < kCalendarRows - 1 ? intRow + 1 : intRow;
         }
     }
+    PostPaint();
 }
 
 // ---- slots ----
