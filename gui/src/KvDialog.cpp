@@ -124,7 +124,7 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
             ptrDialog->Close();
             if (blnFirst)
                 KvDialog::EndProcessFrom(ptrDialog);
-        } else if (ptrDialog->Get_blnModal())
+        } else if (ptrDialog->m_blnCloseEnds.load())
             ptrDialog->Close();
         else
             ptrDialog->Hide();
@@ -137,7 +137,7 @@ LRESULT CALLBACK DialogWndProc(HWND hwnd, UINT uintMessage, WPARAM wParam, LPARA
 
 KvDialog::KvDialog(KvCore::KvObject* ptrParent)
     : KvFrame(ptrParent), m_blnRunning(false), m_blnAccepted(false), m_ptrPainter(nullptr), m_blnOwnsThread(true),
-      m_blnReady(false), m_blnEnded(false), m_uintExecWaiter(0)
+      m_blnReady(false), m_blnEnded(false), m_uintExecWaiter(0), m_blnCloseEnds(KvFrame::Get_blnModal())
 {
     m_strType = "KvDialog";
     m_strText = "KvDialog";
@@ -168,7 +168,7 @@ KvDialog::KvDialog(KvCore::KvObject* ptrParent)
         ptrApplication->RegisterHandle(m_winID, this);
 }
 
-KvDialog::KvDialog(const KvDialog& objSrc) : KvFrame(objSrc), m_blnOwnsThread(false), m_uintExecWaiter(0)
+KvDialog::KvDialog(const KvDialog& objSrc) : KvFrame(objSrc), m_blnOwnsThread(false), m_uintExecWaiter(0), m_blnCloseEnds(true)
 {
     CopyFrom(objSrc);
 }
@@ -193,6 +193,7 @@ void KvDialog::CopyFrom(const KvDialog& objSrc)
     m_objThread = objSrc.m_objThread;
     m_blnReady.store(objSrc.m_blnReady.load());
     m_blnEnded.store(objSrc.m_blnEnded.load());
+    m_blnCloseEnds.store(objSrc.m_blnCloseEnds.load());
 }
 
 KvDialog::~KvDialog()
@@ -404,6 +405,12 @@ void KvDialog::Set_objFrame(const KvCore::KvRectI& objFrame)
     if (typeid(*this) == typeid(KvDialog))
         OpenBuilt();
     PostPaint();
+}
+
+void KvDialog::Set_blnModal(bool blnModal)
+{
+    KvFrame::Set_blnModal(blnModal);
+    m_blnCloseEnds.store(blnModal);
 }
 
 KvCore::KvWidget* KvDialog::GetRootWidget()

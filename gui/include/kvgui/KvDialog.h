@@ -85,6 +85,10 @@ public:
     void Show() override;
     // Hides the window, stops the dialog and gives its loop 100 ms to end.
     void Close() override;
+    // Also kept where the dialog's thread reads it when the close box is
+    // pressed: callers set it after construction, while the window already
+    // takes input.
+    void Set_blnModal(bool blnModal);
 
     virtual void InitializeControls();
     virtual void InitializeModels();
@@ -161,6 +165,8 @@ private:
     std::condition_variable m_objStateChanged;
     // A dialog thread waiting in a modal Exec, woken by message; else 0.
     std::atomic<DWORD> m_uintExecWaiter;
+    // The modal flag as the close box reads it on the dialog's thread.
+    std::atomic<bool> m_blnCloseEnds;
 };
 
 } // namespace KvGui
