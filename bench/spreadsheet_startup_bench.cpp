@@ -4,7 +4,6 @@
 // until R1C1 is painted white at (130, 118). The reference is bare Xlib and
 // cairo drawing one text (this program started again as that child), as in
 // the start-up row. Needs an X server (the benchmark script starts Xvfb).
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,8 +17,6 @@
 #include "kve2e/XDriver.h"
 
 namespace {
-
-constexpr const char* s_szReadyFd = "KV_BENCH_READY_FD";
 
 struct Target {
     const char* szProgram;
@@ -72,13 +69,7 @@ void Program(benchmark::State& state, const Target* ptrTarget)
 {
     if (kvbench::ShowBareFrame() != 1)
         _exit(1);
-    const char* szFd = std::getenv(s_szReadyFd);
-    if (szFd) {
-        const char chrByte = 1;
-        ssize_t intWritten = write(std::atoi(szFd), &chrByte, 1);
-        (void)intWritten;
-    }
-    _exit(0);
+    kvbench::ReportFrame();
 }
 
 void Reference(benchmark::State& state)
@@ -88,32 +79,12 @@ void Reference(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        int arrPipe[2];
-        if (pipe(arrPipe) != 0) {
-            state.SkipWithError("no pipe");
-            break;
-        }
-        const auto objStart = std::chrono::steady_clock::now();
-        const pid_t intChild = fork();
-        if (intChild == 0) {
-            close(arrPipe[0]);
-            setenv(s_szReadyFd, std::to_string(arrPipe[1]).c_str(), 1);
-            execl("/proc/self/exe", "bench_spreadsheet_startup", "--child-ref", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(arrPipe[1]);
-        char chrByte = 0;
-        const ssize_t intRead = intChild > 0 ? read(arrPipe[0], &chrByte, 1) : -1;
-        const std::chrono::duration<double> objTook = std::chrono::steady_clock::now() - objStart;
-        close(arrPipe[0]);
-        int intStatus = 0;
-        if (intChild > 0)
-            waitpid(intChild, &intStatus, 0);
-        if (intRead != 1) {
+        const double dblTook = kvbench::TimeChildFrame("--child-ref");
+        if (dblTook < 0) {
             state.SkipWithError("the child showed no frame");
             break;
         }
-        state.SetIterationTime(objTook.count());
+        state.SetIterationTime(dblTook);
     }
 }
 

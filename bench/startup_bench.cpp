@@ -3,13 +3,10 @@
 // bare Xlib and cairo drawing one text. Each run starts this program again
 // as the child of the given kind, which writes one byte to a pipe once its
 // frame is on screen. Needs an X server (the benchmark script starts Xvfb).
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "kvcore/KvApplication.h"
 #include "kvcore/KvRectI.h"
@@ -27,21 +24,6 @@ using KV::KvGui::KvMainWindow;
 
 namespace {
 
-constexpr const char* s_szReadyFd = "KV_BENCH_READY_FD";
-
-[[noreturn]] void Ready()
-{
-    const char* szFd = std::getenv(s_szReadyFd);
-    if (szFd) {
-        const char chrByte = 1;
-        ssize_t intWritten = write(std::atoi(szFd), &chrByte, 1);
-        (void)intWritten;
-    }
-    // No clean-up: the figure ends at the frame, and the framework's quit
-    // pause would only delay the next run.
-    _exit(0);
-}
-
 [[noreturn]] void ChildOurs(char* szProgram)
 {
     KvApplication::KvApplicationInit(1, szProgram);
@@ -53,14 +35,14 @@ constexpr const char* s_szReadyFd = "KV_BENCH_READY_FD";
     ptrWindow->Set_objFrame(KvRectI(0, 999, 0, 599));
     // Showing posts the first paint; idle means it is done and presented.
     kvp::testing::WaitForIdle(ptrWindow->Get_winID());
-    Ready();
+    kvbench::ReportFrame();
 }
 
 [[noreturn]] void ChildRef()
 {
     if (kvbench::ShowBareFrame() != 1)
         _exit(1);
-    Ready();
+    kvbench::ReportFrame();
 }
 
 void StartUp(benchmark::State& state, const char* szKind)
@@ -70,32 +52,12 @@ void StartUp(benchmark::State& state, const char* szKind)
         return;
     }
     for (auto _ : state) {
-        int arrPipe[2];
-        if (pipe(arrPipe) != 0) {
-            state.SkipWithError("no pipe");
-            break;
-        }
-        const auto objStart = std::chrono::steady_clock::now();
-        const pid_t intChild = fork();
-        if (intChild == 0) {
-            close(arrPipe[0]);
-            setenv(s_szReadyFd, std::to_string(arrPipe[1]).c_str(), 1);
-            execl("/proc/self/exe", "bench_startup", szKind, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(arrPipe[1]);
-        char chrByte = 0;
-        const ssize_t intRead = intChild > 0 ? read(arrPipe[0], &chrByte, 1) : -1;
-        const std::chrono::duration<double> objTook = std::chrono::steady_clock::now() - objStart;
-        close(arrPipe[0]);
-        int intStatus = 0;
-        if (intChild > 0)
-            waitpid(intChild, &intStatus, 0);
-        if (intRead != 1) {
+        const double dblTook = kvbench::TimeChildFrame(szKind);
+        if (dblTook < 0) {
             state.SkipWithError("the child showed no frame");
             break;
         }
-        state.SetIterationTime(objTook.count());
+        state.SetIterationTime(dblTook);
     }
 }
 
