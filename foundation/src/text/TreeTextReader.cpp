@@ -1,5 +1,6 @@
 #include "text/TreeTextReader.h"
 
+#include "kelbase/KelNodeList.h"
 #include "text/NodeArena.h"
 
 #include <algorithm>
@@ -158,22 +159,6 @@ bool NeedsEncoding(const char* ptrFrom, const char* ptrTo)
 
 } // namespace
 
-// A reader's node joins its list as the list's Add would add it, without
-// counting as a change of a read tree.
-template <class T, class P>
-T* TreeTextReader::AddNew(std::vector<T*>& arrList, P* ptrParent)
-{
-    T* ptrNode = nullptr;
-    try {
-        ptrNode = new T(ptrParent);
-        arrList.push_back(ptrNode);
-        return ptrNode;
-    } catch (...) {
-        delete ptrNode;
-        return nullptr;
-    }
-}
-
 template <class T>
 void TreeTextReader::Keep(T* ptrNode)
 {
@@ -291,7 +276,7 @@ int TreeTextReader::LoadAttributePairs(N* ptrTarget, const std::string& strText,
         return 1;
     ptrTarget->m_arrAttributes.reserve(ptrTarget->m_arrAttributes.size() + m_arrPairs.size());
     for (const AttributeSpan& objPair : m_arrPairs) {
-        if (KelAttribute* ptrAttribute = AddNew(ptrTarget->m_arrAttributes, ptrTarget)) {
+        if (KelAttribute* ptrAttribute = AddNode<KelAttribute>(ptrTarget->m_arrAttributes, ptrTarget)) {
             std::string& strName = ptrAttribute->m_strName;
             strName.assign(strText, static_cast<size_t>(objPair.m_lngName), static_cast<size_t>(objPair.m_lngNameLength));
             // A name that ends at its '=' holds neither a space nor an '='.
@@ -630,7 +615,7 @@ int TreeTextReader::LoadComment(KelElement* ptrElement, const std::string& strTe
     const long lngTextLength = g - s - 6;
     if (lngTextLength < 2)
         return -1;
-    KelComment* ptrComment = AddNew(ptrElement->m_arrComments, ptrElement);
+    KelComment* ptrComment = AddNode<KelComment>(ptrElement->m_arrComments, ptrElement);
     if (!ptrComment)
         return 0;
     const char* ptrValue = strText.data() + s + 4;
@@ -652,7 +637,7 @@ int TreeTextReader::LoadProcess(KelElement* ptrElement, const std::string& strTe
     objIndex.m_lngOpenTagEnd = static_cast<int32_t>(g);
     if (!(s + 2 < g - 2))
         return -1;
-    m_ptrProcess = AddNew(ptrElement->m_arrProcesses, ptrElement);
+    m_ptrProcess = AddNode<KelProcess>(ptrElement->m_arrProcesses, ptrElement);
     if (!m_ptrProcess)
         return 0;
     LoadProcessOpenTag(ptrElement, strText, objIndex);

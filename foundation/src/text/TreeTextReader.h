@@ -83,8 +83,6 @@ private:
     template <class N>
     int LoadAttributePairs(N* ptrTarget, const std::string& strText, long lngStart, long lngTagEnd);
 
-    template <class T, class P>
-    static T* AddNew(std::vector<T*>& arrList, P* ptrParent);
     // Hands a complete node to the open arena, if any.
     template <class T>
     void Keep(T* ptrNode);
